@@ -1,0 +1,38 @@
+#include "entryrule.h"
+
+#include <limits>
+
+namespace {
+
+qint16 increment(qint16 counter)
+{
+    return counter == std::numeric_limits<qint16>::max() ? counter : qint16(counter + 1);
+}
+
+} // namespace
+
+void NumericEntryRule::noteCell(int cell)
+{
+    if (cell != lastCell_)
+        restart();
+    lastCell_ = qint16(cell);
+}
+
+KeyAction NumericEntryRule::apply(int key)
+{
+    if (key == kBackspace) {
+        restart();
+        return KeyAction::EmptyPass;
+    }
+    if (key == '.') {
+        if (digits_ <= 0 || points_ > 0)
+            return KeyAction::Cancel;
+        points_ = increment(points_);
+        return KeyAction::Pass;
+    }
+    if (key >= '0' && key <= '9') {
+        digits_ = increment(digits_);
+        return KeyAction::Pass;
+    }
+    return KeyAction::Cancel;
+}

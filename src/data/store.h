@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+#include <cstddef>
+
+// One-based, fixed-size table of N1 x N2 x ... elements; the only access is by index.
+template <typename T, int... Extents> class Table {
+public:
+    static constexpr std::size_t kSize = (std::size_t(1) * ... * std::size_t(Extents));
+
+    template <typename... I> T &operator()(I... index) { return cells_[offset(static_cast<int>(index)...)]; }
+    template <typename... I> const T &operator()(I... index) const
+    {
+        return cells_[offset(static_cast<int>(index)...)];
+    }
+
+private:
+    template <typename... I> static std::size_t offset(I... index)
+    {
+        static_assert(sizeof...(I) == sizeof...(Extents), "wrong number of indices");
+        constexpr std::array<int, sizeof...(Extents)> extents{Extents...};
+        const std::array<int, sizeof...(I)> at{index...};
+        std::size_t flat = 0;
+        for (std::size_t d = 0; d < at.size(); ++d) {
+            Q_ASSERT_X(at[d] >= 1 && at[d] <= extents[d], "Table", "index out of bounds");
+            flat = flat * std::size_t(extents[d]) + std::size_t(at[d] - 1);
+        }
+        return flat;
+    }
+
+    std::array<T, kSize> cells_{};
+};
+
+constexpr int kCompanyFields = 19;
+constexpr int kDays = 3;
+constexpr int kTasks = 3;
+constexpr int kAgents = 6;
+constexpr int kSnapshotItems = 401;
+constexpr int kResultRows = 18;
+constexpr int kResultColumns = 9;
+
+// Global row of contaminant k of task t: numbers both the calculation grid and the final table.
+constexpr int globalRow(int task, int agent)
+{
+    return 6 * (task - 1) + agent;
+}
+
+// Everything the program knows about the evaluation in progress. Created once in main() and handed by
+// reference to every screen; it starts as zeros and empty texts.
+struct Store {
+    Table<QString, kCompanyFields> DatosEmpresa;
+    qint16 NumJornadas = 0;
+    qint16 NumTareas = 0;
+    Table<double, kDays, kTasks> HorasExposicion;
+    Table<qint16, kDays, kTasks> Muestras30;
+    Table<qint16, kDays, kTasks> Muestras15;
+    Table<qint16, kTasks> NumContaminantes;
+    Table<QString, kTasks, kAgents> NombreContaminante;
+    Table<double, kTasks, kAgents> VLAED;
+    Table<double, kTasks, kAgents> VLAEC;
+    Table<qint16, kTasks, kAgents> TiempoMuestra;
+    Table<qint16, kTasks, kAgents> Aditivo;
+    Table<QString, kTasks, kAgents> UnidadContaminante;
+    Table<double, kDays, kTasks, kAgents> MediaGeometrica;
+    Table<double, kDays, kTasks, kAgents> DesviacionGeometrica;
+    Table<double, kDays, kTasks, kAgents> MediaGeometricaAditiva;
+    Table<double, kDays, kTasks, kAgents> DesviacionGeometricaAditiva;
+    Table<QString, kSnapshotItems> CalculosDia1;
+    Table<QString, kSnapshotItems> CalculosDia2;
+    Table<QString, kSnapshotItems> CalculosDia3;
+    Table<QString, kResultRows, kResultColumns> TablaResultados;
+
+    Table<QString, kSnapshotItems> &snapshot(int day)
+    {
+        Q_ASSERT(day >= 1 && day <= kDays);
+        return day == 1 ? CalculosDia1 : day == 2 ? CalculosDia2 : CalculosDia3;
+    }
+    const Table<QString, kSnapshotItems> &snapshot(int day) const
+    {
+        return const_cast<Store *>(this)->snapshot(day);
+    }
+};

@@ -1,0 +1,76 @@
+#include "qtdialogs.h"
+
+#include <QFileDialog>
+#include <QImage>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QWidget>
+
+void QtDialogs::message(const QString &text)
+{
+    if (beforeModal)
+        beforeModal();
+    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
+    box.exec();
+}
+
+Answer QtDialogs::question(const QString &text, Icon icon, Answer defaultButton, const QString &title)
+{
+    if (beforeModal)
+        beforeModal();
+    const QMessageBox::Icon qicon = icon == Icon::Information ? QMessageBox::Information
+                                    : icon == Icon::Question  ? QMessageBox::Question
+                                                              : QMessageBox::NoIcon;
+    QMessageBox box(qicon, title, text, QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(defaultButton == Answer::Yes ? QMessageBox::Yes : QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+void QtDialogs::printScreen(int fromPage, int toPage)
+{
+    if (beforeModal)
+        beforeModal();
+    QPrinter printer;
+    {
+        QPrintDialog dialog(&printer);
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+        dialog.setMinMax(fromPage, toPage);
+        dialog.exec(); // confirmed or cancelled, the screen is printed
+    }
+    QWidget *client = currentClientArea ? currentClientArea() : nullptr;
+    if (client != nullptr)
+        printImage(printer, client->grab().toImage());
+}
+
+std::optional<QString> QtDialogs::fileName(const FileDialogOptions &options)
+{
+    if (beforeModal)
+        beforeModal();
+    QFileDialog dialog(nullptr, options.title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(options.defaultSuffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.confirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+void printImage(QPrinter &printer, const QImage &image)
+{
+    if (!printer.isValid() || image.isNull())
+        return;
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    const QRect page = painter.viewport();
+    QSize size = image.size();
+    size.scale(page.size(), Qt::KeepAspectRatio);
+    painter.setViewport(page.x(), page.y(), size.width(), size.height());
+    painter.setWindow(image.rect());
+    painter.drawImage(0, 0, image);
+    painter.end();
+}

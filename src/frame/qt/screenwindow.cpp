@@ -1,0 +1,297 @@
+#include "screenwindow.h"
+
+#include "frame/screen.h"
+#include "widgets.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTime>
+
+#include <algorithm>
+
+namespace {
+
+int px(int twips)
+{
+    return (twips + ScreenWindow::kTwipsPerPixel / 2) / ScreenWindow::kTwipsPerPixel;
+}
+
+QRect pixels(const Rect &r)
+{
+    return {px(r.left), px(r.top), px(r.width), px(r.height)};
+}
+
+std::optional<QColor> qcolor(const Colour &c)
+{
+    switch (c.kind) {
+    case Colour::Kind::Default:
+        return std::nullopt;
+    case Colour::Kind::WindowBackground:
+        return QApplication::palette().color(QPalette::Base);
+    case Colour::Kind::WindowText:
+        return QApplication::palette().color(QPalette::Text);
+    case Colour::Kind::Rgb:
+        return QColor::fromRgb(QRgb(0xff000000u | c.value));
+    }
+    return std::nullopt;
+}
+
+QFont qfont(const Font &f)
+{
+    QFont font(f.family);
+    font.setPointSizeF(f.points);
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    return font;
+}
+
+Qt::Alignment qalign(Align a)
+{
+    switch (a) {
+    case Align::Left:
+        return Qt::AlignLeft;
+    case Align::Center:
+        return Qt::AlignHCenter;
+    case Align::Right:
+        return Qt::AlignRight;
+    }
+    return Qt::AlignLeft;
+}
+
+// The client area: the screen's background picture, scaled to fill, or plain white.
+class ClientArea : public QWidget {
+public:
+    ClientArea(const QString &background, QWidget *parent) : QWidget(parent)
+    {
+        if (!background.isEmpty())
+            picture_.load(background);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        if (picture_.isNull())
+            painter.fillRect(rect(), Qt::white);
+        else
+            painter.drawPixmap(rect(), picture_);
+    }
+
+private:
+    QPixmap picture_;
+};
+
+void applyColours(QWidget *widget, const Control &c, QPalette::ColorRole backRole,
+                  QPalette::ColorRole foreRole, bool transparentByDefault)
+{
+    QPalette palette = QApplication::palette();
+    const std::optional<QColor> back = qcolor(c.back);
+    const std::optional<QColor> fore = qcolor(c.fore);
+    if (back)
+        palette.setColor(backRole, *back);
+    if (fore) {
+        palette.setColor(foreRole, *fore);
+        palette.setColor(QPalette::Disabled, foreRole, *fore);
+    }
+    if (widget->palette() != palette)
+        widget->setPalette(palette);
+    const bool fill = back.has_value() || !transparentByDefault;
+    if (widget->autoFillBackground() != fill)
+        widget->setAutoFillBackground(fill);
+}
+
+} // namespace
+
+static void initPictures()
+{
+    Q_INIT_RESOURCE(pictures);
+}
+
+ScreenWindow::ScreenWindow(Screen &screen, QWidget *parent) : QMainWindow(parent), screen_(screen)
+{
+    initPictures(); // the pictures live in a static library
+    setObjectName(screen.name);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    client_ = new ClientArea(screen.background, this);
+    client_->setObjectName(screen.name + QStringLiteral("_client"));
+    client_->setFixedSize(px(screen.clientWidth), px(screen.clientHeight));
+    setCentralWidget(client_);
+    buildMenu();
+    build();
+    sync();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    clock_.setSingleShot(true);
+    clock_.setTimerType(Qt::PreciseTimer);
+    connect(&clock_, &QTimer::timeout, this, &ScreenWindow::tick);
+    clock_.start(1000 - QTime::currentTime().msec() + 5);
+}
+
+ScreenWindow::~ScreenWindow() = default;
+
+void ScreenWindow::addMenuEntries(QMenu *menu, std::vector<MenuEntry> &entries)
+{
+    for (MenuEntry &e : entries) {
+        // A blank entry is real but shows no caption; a few blanks give it room on the bar.
+        const QString text = e.caption.isEmpty() ? QStringLiteral("   ") : e.caption;
+        if (!e.children.empty()) {
+            QMenu *sub = menu != nullptr ? menu->addMenu(text) : menuBar()->addMenu(text);
+            sub->setObjectName(e.name + QStringLiteral("_menu"));
+            sub->menuAction()->setObjectName(e.name);
+            addMenuEntries(sub, e.children);
+            continue;
+        }
+        QAction *action = menu != nullptr ? menu->addAction(text) : menuBar()->addAction(text);
+        action->setObjectName(e.name);
+        MenuEntry *entry = &e;
+        connect(action, &QAction::triggered, this, [this, entry] { handle(entry->onClick); });
+    }
+}
+
+void ScreenWindow::buildMenu()
+{
+    addMenuEntries(nullptr, screen_.menuBar);
+}
+
+void ScreenWindow::build()
+{
+    std::vector<std::pair<int, QWidget *>> tabbed;
+    for (Control *c : screen_.controls()) {
+        QWidget *w = nullptr;
+        if (auto *label = dynamic_cast<Label *>(c)) {
+            auto *l = new QLabel(client_);
+            l->setWordWrap(label->wordWrap);
+            l->setAlignment(qalign(label->align) | Qt::AlignTop);
+            w = l;
+        } else if (auto *box = dynamic_cast<TextBox *>(c)) {
+            auto *edit = new CellEdit(
+                *box, [this] { sync(); }, client_);
+            edit->setAlignment(qalign(box->align) | Qt::AlignVCenter);
+            edit->setTextMargins(0, 0, 0, 0);
+            edit->setContextMenuPolicy(Qt::DefaultContextMenu);
+            w = edit;
+        } else if (auto *list = dynamic_cast<ComboBox *>(c)) {
+            auto *pick = new PickList(*list, client_);
+            connect(pick, &QComboBox::activated, this, [this, list](int i) {
+                if (i < 0 || i >= list->items.size())
+                    return;
+                list->text = list->items[i];
+                handle(list->onClick);
+            });
+            w = pick;
+        } else if (auto *button = dynamic_cast<Button *>(c)) {
+            auto *b = new QPushButton(client_);
+            b->setAutoDefault(false);
+            connect(b, &QPushButton::clicked, this, [this, button] { handle(button->onClick); });
+            w = b;
+        } else if (auto *picture = dynamic_cast<Picture *>(c)) {
+            auto *p = new QLabel(client_);
+            p->setPixmap(QPixmap(picture->resource));
+            p->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            w = p;
+        }
+        if (w == nullptr)
+            continue;
+        w->setObjectName(c->objectName());
+        w->setGeometry(pixels(c->geometry));
+        w->setFont(qfont(c->font));
+        if (!c->toolTip.isEmpty())
+            w->setToolTip(c->toolTip);
+        if (c->tabIndex >= 0)
+            tabbed.emplace_back(c->tabIndex, w);
+        else if (!dynamic_cast<Label *>(c) && !dynamic_cast<Picture *>(c))
+            w->setFocusPolicy(Qt::ClickFocus);
+        bound_.push_back({c, w});
+    }
+    std::stable_sort(tabbed.begin(), tabbed.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < tabbed.size(); ++i)
+        QWidget::setTabOrder(tabbed[i - 1].second, tabbed[i].second);
+}
+
+void ScreenWindow::syncOne(const Bound &b)
+{
+    Control *c = b.control;
+    QWidget *w = b.widget;
+    if (auto *label = dynamic_cast<Label *>(c)) {
+        auto *l = static_cast<QLabel *>(w);
+        if (l->text() != label->caption)
+            l->setText(label->caption);
+        applyColours(l, *c, QPalette::Window, QPalette::WindowText, true);
+    } else if (auto *box = dynamic_cast<TextBox *>(c)) {
+        auto *edit = static_cast<CellEdit *>(w);
+        if (edit->text() != box->text)
+            edit->setText(box->text); // only when it differs: setText moves the caret
+        const bool readOnly = box->locked || box->readOnly || box->discardsKeys;
+        if (edit->isReadOnly() != readOnly)
+            edit->setReadOnly(readOnly);
+        applyColours(edit, *c, QPalette::Base, QPalette::Text, false);
+    } else if (auto *list = dynamic_cast<ComboBox *>(c)) {
+        auto *pick = static_cast<PickList *>(w);
+        const int index = list->text.isEmpty() ? -1 : int(list->items.indexOf(list->text));
+        if (pick->currentIndex() != index)
+            pick->setCurrentIndex(index);
+        applyColours(pick, *c, QPalette::Base, QPalette::Text, false);
+        QPalette palette = pick->palette();
+        if (auto fore = qcolor(c->fore)) {
+            palette.setColor(QPalette::ButtonText, *fore);
+            if (pick->palette() != palette)
+                pick->setPalette(palette);
+        }
+    } else if (auto *button = dynamic_cast<Button *>(c)) {
+        auto *b2 = static_cast<QPushButton *>(w);
+        if (b2->text() != button->caption)
+            b2->setText(button->caption);
+    }
+    if (w->isEnabled() != c->enabled)
+        w->setEnabled(c->enabled);
+    // isVisibleTo: the window itself may still be hidden while it is being built.
+    if (w->isVisibleTo(this) != c->visible)
+        w->setVisible(c->visible);
+}
+
+void ScreenWindow::sync()
+{
+    if (windowTitle() != screen_.caption)
+        setWindowTitle(screen_.caption);
+    for (const Bound &b : bound_)
+        syncOne(b);
+}
+
+void ScreenWindow::handle(const std::function<void()> &handler)
+{
+    if (handler)
+        handler();
+    sync();
+}
+
+void ScreenWindow::retire()
+{
+    clock_.stop();
+    hide();
+    setEnabled(false);
+}
+
+void ScreenWindow::tick()
+{
+    screen_.Timer1_Timer();
+    // Only the clock label: a tick may come while a handler waits for an answer in a modal box.
+    for (const Bound &b : bound_) {
+        if (b.control == screen_.clockLabel)
+            syncOne(b);
+    }
+    clock_.start(1000 - QTime::currentTime().msec() + 5);
+}
+
+void ScreenWindow::closeEvent(QCloseEvent *event)
+{
+    // The frame's close button asks the exit question; only Yes ends the program.
+    event->ignore();
+    handle([this] { screen_.salir_Click(); });
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "frame/screen.h"
+
+// Start screen: fixed texts, the logo and the clock; "Iniciar" starts an evaluation.
+class Form1 : public Screen {
+public:
+    explicit Form1(ScreenContext &context);
+
+    void Nuevaempresa_Click();
+
+    Label Label1;
+    Label Label6;
+    Picture Picture1;
+    Label Label4;
+    Label Label7;
+    Label Label5;
+};
