@@ -259,3 +259,19 @@ void Form5::limpia(qint16) {}
 void Form5::intro(qint16) {}
 void Form5::recupera(qint16) {}
 void Form5::Text1_KeyPress(int, int &) {}
+
+int Form5::planRows(int task) const
+{
+    return store.Muestras30(comba, task) + store.Muestras15(comba, task);
+}
+
+Button &Form5::validationButton(int task) { return task == 1 ? Command1 : task == 2 ? Command2 : Command3; }
+
+Button &Form5::shortTermButton(int task) { return task == 1 ? Command5 : task == 2 ? Command6 : Command7; }
+
+void Form5::showConclusionArea()
+{
+    for (Control *c : std::initializer_list<Control *>{&Label1, &Label2, &Label4, &Text2, &Text4, &Text5, &Text6,
+                                                       &Text7})
+        c->visible = true;
+}
