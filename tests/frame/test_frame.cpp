@@ -257,6 +257,21 @@ private slots:
         QCOMPARE(f.store.CalculosDia1(5), QStringLiteral("x"));
         VERIFY_DIALOGS(f);
     }
+
+    void moveDiscardsTheScreenLeft()
+    {
+        Fixture f;
+        auto &calc = f.open<Form5>(ScreenId::Form5);
+        calc.comba = 2;
+        calc.cell(1, 1, Form5::kC1).text = QStringLiteral("4.5");
+        f.choose(QStringLiteral("resultadosfinales"));
+        f.navigation.discardLeft();
+        f.choose(QStringLiteral("calculos"));
+        auto &again = f.current<Form5>();
+        QCOMPARE(again.comba, qint16(0));
+        QVERIFY(again.cell(1, 1, Form5::kC1).text.isEmpty());
+        VERIFY_DIALOGS(f);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFrame)
