@@ -39,7 +39,7 @@ public:
 
 private:
     void closeGrid();
-    // The chosen task when it is one the plan has, after telling the user why not otherwise.
+    // Whether a task is chosen and within the plan; otherwise says so, with `refusal` for the latter.
     bool taskAccepted(const QString &refusal);
     int task() const { return Combo1.value(); }
     // Rows of the chosen task: its contaminant count, as many as the grid can show.
