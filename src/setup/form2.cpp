@@ -100,6 +100,7 @@ Form2::Form2(ScreenContext &context)
         label.fore = captionColour(row.field);
         label.back = kWhite;
         label.font.bold = row.field == 1;
+        label.wordWrap = false; // one line: a caption too long for its box is cut, not half shown
         TextBox &box = Text1[row.field];
         box.geometry = {column.boxLeft, row.top, row.boxWidth != 0 ? row.boxWidth : column.boxWidth,
                         row.boxHeight};

@@ -118,6 +118,7 @@ Form3::Form3(ScreenContext &context)
         l.back = kWhite;
         l.font = bold;
         l.align = Align::Center;
+        l.wordWrap = false;
     }
 
     // Focus order: the counts and their "Validar", then the entry line and its "Validar".
@@ -152,6 +153,7 @@ Form3::Form3(ScreenContext &context)
         if (h < kGridColumns) {
             const Rect &list = kLists[kFirstEntryList + h].geometry;
             l.geometry = {list.left, 480, list.width, 255};
+            l.wordWrap = false; // one line over its list; only the grid headers wrap
         } else {
             l.geometry = {columnLeft(h - kGridColumns), 1320, 615, 375};
         }
