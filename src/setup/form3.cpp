@@ -74,6 +74,12 @@ constexpr int kFirstEntryList = Form3::kDayLine;
 constexpr int kLastEntryList = Form3::kAgentsLine;
 constexpr int kHeaderCount = 12;
 
+// Grid row of plan line (day, task) with `tasks` tasks a workday.
+int planRow(int day, int task, int tasks)
+{
+    return (day - 1) * tasks + task;
+}
+
 int columnLeft(int column)
 {
     return 360 + 720 * column;
@@ -217,7 +223,7 @@ void Form3::Form_Load()
     const int tasks = store.NumTareas;
     for (int d = 1; d <= store.NumJornadas; ++d) {
         for (int t = 1; t <= tasks; ++t)
-            showLine((d - 1) * tasks + t, d, t);
+            showLine(planRow(d, t, tasks), d, t);
     }
 }
 
@@ -250,7 +256,7 @@ void Form3::openRows()
     const int tasks = store.NumTareas;
     for (int d = 1; d <= store.NumJornadas; ++d) {
         for (int t = 1; t <= tasks; ++t) {
-            const int row = (d - 1) * tasks + t;
+            const int row = planRow(d, t, tasks);
             for (int c = 0; c < kGridColumns; ++c) {
                 TextBox &box = cell(row, c);
                 box.locked = false;
@@ -343,7 +349,7 @@ void Form3::Command2_Click()
     for (int d = 1; d <= store.NumJornadas; ++d) {
         for (int t = 1; t <= tasks; ++t) {
             if (store.HorasExposicion(d, t) != 0)
-                showLine((d - 1) * tasks + t, d, t);
+                showLine(planRow(d, t, tasks), d, t);
         }
     }
 }
