@@ -15,7 +15,14 @@ public:
     void regresar_Click();
     void recuperardatos_Click();
 
-    Label Label3; // clock
+    // Sets the 19 boxes from DatosEmpresa, whatever field 1 holds.
+    void showStoredFields();
+
+    ControlArray<TextBox> Text1; // 1..19, field i is DatosEmpresa(i)
+    ControlArray<Label> Label1;  // captions 0..16, 18, 19
+    Label Label2;                // heading of the company column
+    Label Label4;                // heading of the evaluation column
+    Label Label3;                // clock
 
 private:
     void forward(ScreenId target);
