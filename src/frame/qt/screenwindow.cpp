@@ -226,8 +226,11 @@ void ScreenWindow::syncOne(const Bound &b)
         applyColours(l, *c, QPalette::Window, QPalette::WindowText, true);
     } else if (auto *box = dynamic_cast<TextBox *>(c)) {
         auto *edit = static_cast<CellEdit *>(w);
-        if (edit->text() != box->text)
+        if (edit->text() != box->text) {
             edit->setText(box->text); // only when it differs: setText moves the caret
+            if (!edit->hasFocus())
+                edit->setCursorPosition(0); // a long text shows its beginning
+        }
         const bool readOnly = box->locked || box->readOnly || box->discardsKeys;
         if (edit->isReadOnly() != readOnly)
             edit->setReadOnly(readOnly);
