@@ -25,10 +25,8 @@ QList<int> visibleRows(Form6 &form)
         int shown = 0;
         for (int c = 0; c < Form6::kColumns; ++c)
             shown += form.cell(row, c).visible ? 1 : 0;
-        if (shown != 0 && shown != Form6::kColumns)
-            qWarning("row %d shown in part", row);
-        if (shown == Form6::kColumns)
-            rows << row;
+        if (shown != 0)
+            rows << (shown == Form6::kColumns ? row : -row); // a partly shown row fails the comparison
     }
     return rows;
 }
