@@ -457,7 +457,7 @@ void Form5::Text1_KeyPress(int index, int &key)
     const KeyAction action = entryRule.key(index, key);
     TextBox &box = Text1[index];
     // Only the program writes a locked cell: not even Backspace empties it.
-    if (box.locked || !box.visible) {
+    if (box.locked) {
         key = 0;
         return;
     }
