@@ -39,6 +39,20 @@ constexpr ColumnLayout kGridColumns[Form5::kColumns] = {
 constexpr const char16_t *kShortHeaders[4] = {u"EC+", u"MG+", u"GSD+", u"Prob."};
 constexpr Colour kShortHeaderColours[4] = {kLightGreen, kPaleYellow, kWhite, kLightGreen};
 
+// Label7 holds the column headers of the three blocks, then their titles; Label3 the short-term headers.
+int headerIndex(int task, int column)
+{
+    return 18 * (task - 1) + column;
+}
+int titleIndex(int task)
+{
+    return 53 + task;
+}
+int shortHeaderIndex(int task, int column)
+{
+    return 4 * (task - 1) + column;
+}
+
 int shortLeft(int k)
 {
     return 9960 + 480 * k;
@@ -110,13 +124,13 @@ Form5::Form5(ScreenContext &context)
         static const QString titles[3] = {QStringLiteral("Datos  relativos a la 1ª tarea"),
                                           QStringLiteral("Datos relativos a la 2ª tarea"),
                                           QStringLiteral("Datos relativos a la 3ª tarea")};
-        Label &title = Label7[53 + t];
+        Label &title = Label7[titleIndex(t)];
         title = header(titles[t - 1], {120, 120 + blockTop(t), 3615, 255}, kLightYellow);
         title.name = QStringLiteral("Label7");
-        title.index = 53 + t;
+        title.index = titleIndex(t);
         title.align = Align::Left;
         for (int c = 0; c < kColumns; ++c) {
-            Label &h = Label7[18 * (t - 1) + c];
+            Label &h = Label7[headerIndex(t, c)];
             Colour back = kLightYellow;
             if (c >= kC1 && c < kC1 + kSampleColumns)
                 back = kRed;
@@ -127,7 +141,7 @@ Form5::Form5(ScreenContext &context)
             h = header(QString::fromUtf16(kGridColumns[c].header),
                        {kGridColumns[c].left, 480 + blockTop(t), kGridColumns[c].width, 255}, back);
             h.name = QStringLiteral("Label7");
-            h.index = 18 * (t - 1) + c;
+            h.index = headerIndex(t, c);
             if (c >= kC1 && c < kC1 + kSampleColumns)
                 h.fore = kWhite;
             for (int r = 1; r <= kAgents; ++r) {
@@ -141,14 +155,14 @@ Form5::Form5(ScreenContext &context)
             }
         }
         for (int k = 0; k < 4; ++k) {
-            Label &h = Label3[4 * (t - 1) + k];
+            Label &h = Label3[shortHeaderIndex(t, k)];
             Colour back = kShortHeaderColours[k];
             if (t == 1 && k == kProb)
                 back = kLightYellow;
             h = header(QString::fromUtf16(kShortHeaders[k]), {shortLeft(k), 480 + blockTop(t), 495, 255},
                        back);
             h.name = QStringLiteral("Label3");
-            h.index = 4 * (t - 1) + k;
+            h.index = shortHeaderIndex(t, k);
             for (int r = 1; r <= kAgents; ++r) {
                 TextBox &box = shortCell(t, r, k);
                 box.geometry = {shortLeft(k), rowTop(t, r), 495, 285};
@@ -344,10 +358,10 @@ void Form5::limpia(qint16)
 void Form5::blockSetUp(int task, int rows)
 {
     for (int c = 0; c < kColumns; ++c)
-        Label7[18 * (task - 1) + c].visible = true;
+        Label7[headerIndex(task, c)].visible = true;
     for (int k = 0; k < 4; ++k)
-        Label3[4 * (task - 1) + k].visible = true;
-    Label7[53 + task].visible = true;
+        Label3[shortHeaderIndex(task, k)].visible = true;
+    Label7[titleIndex(task)].visible = true;
 
     for (int r = 1; r <= kAgents; ++r) {
         for (int c = 0; c < kColumns; ++c) {
