@@ -4,10 +4,15 @@
 #include "data/store.h"
 #include "frame/dataframe.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kOpeningCaption =
     QStringLiteral("Evaluación de Agentes Químicos / h5                          CÁLCULOS   Y   RESULTADOS ");
+
+const QString kIncoherentDay =
+    QStringLiteral(" El número de día seleccionado no es coherente con los datos introducidos");
 
 constexpr Colour kLightYellow = Colour::rgb(255, 255, 128);
 constexpr Colour kLightGreen = Colour::rgb(128, 255, 128);
@@ -33,6 +38,20 @@ constexpr ColumnLayout kGridColumns[Form5::kColumns] = {
 
 constexpr const char16_t *kShortHeaders[4] = {u"EC+", u"MG+", u"GSD+", u"Prob."};
 constexpr Colour kShortHeaderColours[4] = {kLightGreen, kPaleYellow, kWhite, kLightGreen};
+
+// Label7 holds the column headers of the three blocks, then their titles; Label3 the short-term headers.
+int headerIndex(int task, int column)
+{
+    return 18 * (task - 1) + column;
+}
+int titleIndex(int task)
+{
+    return 53 + task;
+}
+int shortHeaderIndex(int task, int column)
+{
+    return 4 * (task - 1) + column;
+}
 
 int shortLeft(int k)
 {
@@ -77,6 +96,18 @@ TextBox conclusionBox(const QString &name, Rect geometry, int tab)
     return t;
 }
 
+void reveal(Button &b)
+{
+    b.visible = true;
+    b.enabled = true;
+}
+
+void conceal(Button &b)
+{
+    b.visible = false;
+    b.enabled = false;
+}
+
 } // namespace
 
 Form5::Form5(ScreenContext &context)
@@ -93,13 +124,13 @@ Form5::Form5(ScreenContext &context)
         static const QString titles[3] = {QStringLiteral("Datos  relativos a la 1ª tarea"),
                                           QStringLiteral("Datos relativos a la 2ª tarea"),
                                           QStringLiteral("Datos relativos a la 3ª tarea")};
-        Label &title = Label7[53 + t];
+        Label &title = Label7[titleIndex(t)];
         title = header(titles[t - 1], {120, 120 + blockTop(t), 3615, 255}, kLightYellow);
         title.name = QStringLiteral("Label7");
-        title.index = 53 + t;
+        title.index = titleIndex(t);
         title.align = Align::Left;
         for (int c = 0; c < kColumns; ++c) {
-            Label &h = Label7[18 * (t - 1) + c];
+            Label &h = Label7[headerIndex(t, c)];
             Colour back = kLightYellow;
             if (c >= kC1 && c < kC1 + kSampleColumns)
                 back = kRed;
@@ -110,30 +141,34 @@ Form5::Form5(ScreenContext &context)
             h = header(QString::fromUtf16(kGridColumns[c].header),
                        {kGridColumns[c].left, 480 + blockTop(t), kGridColumns[c].width, 255}, back);
             h.name = QStringLiteral("Label7");
-            h.index = 18 * (t - 1) + c;
+            h.index = headerIndex(t, c);
             if (c >= kC1 && c < kC1 + kSampleColumns)
                 h.fore = kWhite;
             for (int r = 1; r <= kAgents; ++r) {
                 TextBox &box = cell(t, r, c);
                 box.geometry = {kGridColumns[c].left, rowTop(t, r), kGridColumns[c].width, 285};
                 box.tabIndex = cellIndex(t, r, c);
+                box.fore = Colour::windowText();
+                box.back = Colour::windowBackground();
                 const int index = box.index;
                 box.onKeyPress = [this, index](int &key) { Text1_KeyPress(index, key); };
             }
         }
         for (int k = 0; k < 4; ++k) {
-            Label &h = Label3[4 * (t - 1) + k];
+            Label &h = Label3[shortHeaderIndex(t, k)];
             Colour back = kShortHeaderColours[k];
             if (t == 1 && k == kProb)
                 back = kLightYellow;
             h = header(QString::fromUtf16(kShortHeaders[k]), {shortLeft(k), 480 + blockTop(t), 495, 255},
                        back);
             h.name = QStringLiteral("Label3");
-            h.index = 4 * (t - 1) + k;
+            h.index = shortHeaderIndex(t, k);
             for (int r = 1; r <= kAgents; ++r) {
                 TextBox &box = shortCell(t, r, k);
                 box.geometry = {shortLeft(k), rowTop(t, r), 495, 285};
                 box.tabIndex = 324 + shortIndex(t, r, k);
+                box.fore = Colour::windowText();
+                box.back = Colour::windowBackground();
             }
         }
     }
@@ -246,32 +281,236 @@ double Form5::shortValue(int task, int row, int column)
 void Form5::Form_Load()
 {
     caption = kOpeningCaption;
+    limpia(1);
 }
 
-// Until the workday routines are built, the day menus only set the caption.
-void Form5::introprimero_Click() {}
-void Form5::introsegundo_Click() {}
-void Form5::introtercero_Click() {}
-void Form5::recupprimerdia_Click() {}
-void Form5::recupsegundodia_Click() {}
-void Form5::recuptercerdia_Click() {}
-void Form5::limpia(qint16) {}
-void Form5::intro(qint16) {}
-void Form5::recupera(qint16) {}
-void Form5::Text1_KeyPress(int, int &) {}
+void Form5::setDayCaption(int day)
+{
+    static const QString suffixes[3] = {QStringLiteral(": PRIMER DIA "), QStringLiteral(" : SEGUNDO DIA"),
+                                        QStringLiteral(" : TERCER DIA")};
+    // The opening caption ends in a blank that the day captions replace.
+    caption = kOpeningCaption.chopped(1) + suffixes[day - 1];
+}
+
+void Form5::introprimero_Click()
+{
+    enterDay(1);
+}
+void Form5::introsegundo_Click()
+{
+    enterDay(2);
+}
+void Form5::introtercero_Click()
+{
+    enterDay(3);
+}
+void Form5::recupprimerdia_Click()
+{
+    recallDay(1);
+}
+void Form5::recupsegundodia_Click()
+{
+    recallDay(2);
+}
+void Form5::recuptercerdia_Click()
+{
+    recallDay(3);
+}
+
+void Form5::enterDay(qint16 day)
+{
+    // The caption first, so a refused workday still shows its own.
+    setDayCaption(day);
+    limpia(day);
+    intro(day);
+}
+
+void Form5::recallDay(qint16 day)
+{
+    setDayCaption(day);
+    recupera(day);
+}
+
+void Form5::limpia(qint16)
+{
+    for (auto &[i, label] : Label7)
+        label.visible = false;
+    for (auto &[i, box] : Text1) {
+        box.visible = false;
+        box.locked = true;
+        box.text.clear();
+    }
+    for (Button *b : {&Command1, &Command2, &Command3, &Command4, &Command5, &Command6, &Command7})
+        conceal(*b);
+    for (auto &[i, label] : Label3)
+        label.visible = false;
+    for (auto &[i, box] : Text3) {
+        box.visible = false;
+        box.locked = true;
+        box.text.clear();
+    }
+    conceal(Command8);
+    for (Control *c :
+         std::initializer_list<Control *>{&Label1, &Label2, &Label4, &Text2, &Text4, &Text5, &Text6, &Text7})
+        c->visible = false;
+}
+
+void Form5::blockSetUp(int task, int rows)
+{
+    for (int c = 0; c < kColumns; ++c)
+        Label7[headerIndex(task, c)].visible = true;
+    for (int k = 0; k < 4; ++k)
+        Label3[shortHeaderIndex(task, k)].visible = true;
+    Label7[titleIndex(task)].visible = true;
+
+    for (int r = 1; r <= kAgents; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            cell(task, r, c).text.clear();
+            cell(task, r, c).visible = false;
+        }
+    }
+    for (int r = 1; r <= kAgents; ++r) {
+        for (int k = 0; k < 4; ++k) {
+            shortCell(task, r, k).text.clear();
+            shortCell(task, r, k).visible = false;
+        }
+    }
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            cell(task, r, c).visible = true;
+            cell(task, r, c).locked = true;
+        }
+    }
+    for (int r = 1; r <= rows; ++r) {
+        for (int k = 0; k < 4; ++k) {
+            shortCell(task, r, k).visible = true;
+            shortCell(task, r, k).locked = true;
+        }
+    }
+}
+
+void Form5::openSamples(int task, int rows)
+{
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = kC1; c < kC1 + kSampleColumns; ++c)
+            cell(task, r, c).locked = false;
+    }
+}
+
+void Form5::fillBlock(int task, int rows)
+{
+    // One column at a time over all rows, in the order of the columns.
+    const std::function<QString(int)> columns[] = {
+        [](int r) { return num::whole(r); },
+        [this, task](int r) { return store.NombreContaminante(task, r); },
+        [this, task](int r) { return num::plain(store.VLAED(task, r)); },
+        [this, task](int r) { return num::plain(store.VLAEC(task, r)); },
+        [this, task](int r) { return store.UnidadContaminante(task, r); },
+        [this, task](int r) { return num::whole(store.TiempoMuestra(task, r)); },
+        [this, task](int r) { return num::whole(store.Aditivo(task, r)); },
+    };
+    for (int c = kNo; c <= kAdd; ++c) {
+        for (int r = 1; r <= rows; ++r)
+            cell(task, r, c).text = columns[c](r);
+    }
+}
+
+void Form5::intro(qint16 n)
+{
+    comba = n;
+    if (n > store.NumJornadas) {
+        limpia(n);
+        dialogs.message(kIncoherentDay);
+        return;
+    }
+    if (store.NumTareas < 1)
+        return;
+    reveal(Command1);
+    for (int t = 1; t <= std::min<int>(store.NumTareas, kTasks); ++t) {
+        const int rows = layoutRows(t);
+        blockSetUp(t, rows);
+        fillBlock(t, rows);
+        openSamples(t, rows);
+    }
+}
+
+void Form5::recupera(qint16 s)
+{
+    comba = s;
+    if (s > store.NumJornadas) {
+        limpia(s);
+        dialogs.message(kIncoherentDay);
+        return;
+    }
+    limpia(s);
+    if (store.NumJornadas == 0 || store.NumTareas < 1)
+        return;
+    for (int t = 1; t <= std::min<int>(store.NumTareas, kTasks); ++t) {
+        reveal(validationButton(t));
+        const int rows = layoutRows(t);
+        blockSetUp(t, rows);
+        openSamples(t, rows);
+    }
+    reveal(Command8);
+    showConclusionArea();
+
+    const auto &snapshot = store.snapshot(comba);
+    for (int k = 1; k <= 324; ++k)
+        Text1[k - 1].text = snapshot(k);
+    for (int k = 1; k <= 72; ++k)
+        Text3[k - 1].text = snapshot(324 + k);
+    Text2.text = snapshot(397);
+    Text4.text = snapshot(398);
+    Text5.text = snapshot(399);
+    Text6.text = snapshot(400);
+    Text7.text = snapshot(401);
+}
+
+void Form5::Text1_KeyPress(int index, int &key)
+{
+    const KeyAction action = entryRule.key(index, key);
+    TextBox &box = Text1[index];
+    // Only the program writes a locked cell: not even Backspace empties it.
+    if (box.locked) {
+        key = 0;
+        return;
+    }
+    switch (action) {
+    case KeyAction::Cancel:
+        key = 0;
+        break;
+    case KeyAction::EmptyPass:
+        box.text.clear();
+        break;
+    case KeyAction::Pass:
+        break;
+    }
+}
+
+int Form5::layoutRows(int task) const
+{
+    // Only an evaluation file can bring a count outside 0..6; a block has six rows.
+    return std::clamp(planRows(task), 0, kAgents);
+}
 
 int Form5::planRows(int task) const
 {
     return store.Muestras30(comba, task) + store.Muestras15(comba, task);
 }
 
-Button &Form5::validationButton(int task) { return task == 1 ? Command1 : task == 2 ? Command2 : Command3; }
+Button &Form5::validationButton(int task)
+{
+    return task == 1 ? Command1 : task == 2 ? Command2 : Command3;
+}
 
-Button &Form5::shortTermButton(int task) { return task == 1 ? Command5 : task == 2 ? Command6 : Command7; }
+Button &Form5::shortTermButton(int task)
+{
+    return task == 1 ? Command5 : task == 2 ? Command6 : Command7;
+}
 
 void Form5::showConclusionArea()
 {
-    for (Control *c : std::initializer_list<Control *>{&Label1, &Label2, &Label4, &Text2, &Text4, &Text5, &Text6,
-                                                       &Text7})
+    for (Control *c :
+         std::initializer_list<Control *>{&Label1, &Label2, &Label4, &Text2, &Text4, &Text5, &Text6, &Text7})
         c->visible = true;
 }

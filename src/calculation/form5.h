@@ -87,6 +87,10 @@ public:
 
 private:
     void setDayCaption(int day);
+    void enterDay(qint16 day);  // "Introducir datos"
+    void recallDay(qint16 day); // "Recuperar datos/cálculos"
+    // planRows kept within the six rows of a block.
+    int layoutRows(int task) const;
     void blockSetUp(int task, int rows);
     void openSamples(int task, int rows);
     void fillBlock(int task, int rows);
