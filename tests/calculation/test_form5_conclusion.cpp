@@ -243,9 +243,9 @@ private slots:
                     const bool isMarked = at == QList<int>{t, r, j};
                     const Colour mark =
                         form.value(t, r, Form5::kTM) == 30 ? Colour::rgb(250, 0, 0) : Colour::rgb(255, 0, 0);
-                    const Colour back = isMarked ? mark : Colour();
+                    const Colour back = isMarked ? mark : Colour::windowBackground();
                     QVERIFY2(box.back == back, qPrintable(box.objectName()));
-                    QVERIFY2(box.fore == (isMarked ? Colour::windowBackground() : Colour()),
+                    QVERIFY2(box.fore == (isMarked ? Colour::windowBackground() : Colour::windowText()),
                              qPrintable(box.objectName()));
                 }
             }
@@ -279,7 +279,7 @@ private slots:
         QCOMPARE(boxTexts(form), boxes);
         QCOMPARE(snapshotTexts(f.store, 2), snapshot);
         QCOMPARE(tableTexts(f.store), table);
-        QCOMPARE(form.cell(1, 1, Form5::kC1).back, Colour());
+        QCOMPARE(form.cell(1, 1, Form5::kC1).back, Colour::windowBackground());
     }
 
     // The snapshot holds every text as shown; the final table takes only filled cells, in its own

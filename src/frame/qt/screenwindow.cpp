@@ -235,6 +235,14 @@ void ScreenWindow::syncOne(const Bound &b)
         if (edit->isReadOnly() != readOnly)
             edit->setReadOnly(readOnly);
         applyColours(edit, *c, QPalette::Base, QPalette::Text, false);
+        // A locked box in the usual colours is drawn grey, so the open cells of a grid stand out.
+        const bool usual = c->back.kind == Colour::Kind::Default || c->back.kind == Colour::Kind::WindowBackground;
+        if (box->locked && usual) {
+            QPalette palette = edit->palette();
+            palette.setColor(QPalette::Base, QApplication::palette().color(QPalette::Window));
+            if (edit->palette() != palette)
+                edit->setPalette(palette);
+        }
     } else if (auto *list = dynamic_cast<ComboBox *>(c)) {
         auto *pick = static_cast<PickList *>(w);
         const int index = list->text.isEmpty() ? -1 : int(list->items.indexOf(list->text));
