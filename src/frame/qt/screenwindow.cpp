@@ -236,7 +236,8 @@ void ScreenWindow::syncOne(const Bound &b)
             edit->setReadOnly(readOnly);
         applyColours(edit, *c, QPalette::Base, QPalette::Text, false);
         // A locked box in the usual colours is drawn grey, so the open cells of a grid stand out.
-        const bool usual = c->back.kind == Colour::Kind::Default || c->back.kind == Colour::Kind::WindowBackground;
+        const bool usual =
+            c->back.kind == Colour::Kind::Default || c->back.kind == Colour::Kind::WindowBackground;
         if (box->locked && usual) {
             QPalette palette = edit->palette();
             palette.setColor(QPalette::Base, QApplication::palette().color(QPalette::Window));

@@ -167,7 +167,8 @@ PickList::PickList(ComboBox &list, QWidget *parent) : QComboBox(parent), list_(l
     setCurrentIndex(-1);
     view()->installEventFilter(this);
     // The screens' lists are narrow (49 px for "mg/m3"): a slimmer arrow leaves room for the text.
-    setStyleSheet(QStringLiteral("QComboBox { padding: 0px 0px 0px 2px; } QComboBox::drop-down { width: 11px; }"));
+    setStyleSheet(
+        QStringLiteral("QComboBox { padding: 0px 0px 0px 2px; } QComboBox::drop-down { width: 11px; }"));
 }
 
 void PickList::keyPressEvent(QKeyEvent *event)
