@@ -25,6 +25,10 @@ build() {
 }
 
 case "${1:-}" in
+install) # further packages, for development tools (the fuzzer)
+    shift
+    install_missing "$@"
+    ;;
 run)
     build
     exec ./build/src/evaluacion
@@ -35,7 +39,7 @@ test)
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
     ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|install package..." >&2
     exit 2
     ;;
 esac

@@ -228,7 +228,7 @@ Form5::Form5(ScreenContext &context)
              &Label2, &Label4, &Text2, &Text4, &Text5, &Text6, &Text7, &Label5})
         add(*c);
 
-    const auto days = [this](const QString &first, const QString &second, const QString &third,
+    const auto days = [](const QString &first, const QString &second, const QString &third,
                              std::function<void()> a, std::function<void()> b, std::function<void()> c) {
         return std::vector<MenuEntry>{entry(first, QStringLiteral("Primer dia"), std::move(a)),
                                       entry(second, QStringLiteral("Segundo dia"), std::move(b)),

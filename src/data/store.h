@@ -16,6 +16,7 @@ public:
     {
         return cells_[offset(static_cast<int>(index)...)];
     }
+    friend bool operator==(const Table &, const Table &) = default;
 
 private:
     template <typename... I> static std::size_t offset(I... index)
@@ -82,4 +83,5 @@ struct Store {
     {
         return const_cast<Store *>(this)->snapshot(day);
     }
+    friend bool operator==(const Store &, const Store &) = default;
 };

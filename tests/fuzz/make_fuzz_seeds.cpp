@@ -1,0 +1,63 @@
+// Writes a few valid evaluation files to start the fuzzer from: an empty evaluation and a full one.
+#include "data/store.h"
+#include "storage/evaluationfile.h"
+
+#include <QFile>
+#include <QString>
+
+#include <cstdio>
+
+namespace {
+
+Store full()
+{
+    Store s;
+    for (int i = 1; i <= kCompanyFields; ++i)
+        s.DatosEmpresa(i) = i % 3 == 0 ? QStringLiteral("---") : QStringLiteral("Campo \"%1\" ñandú").arg(i);
+    s.NumJornadas = 3;
+    s.NumTareas = 2;
+    for (int d = 1; d <= kDays; ++d) {
+        for (int t = 1; t <= 2; ++t) {
+            s.HorasExposicion(d, t) = 2 + d + t;
+            s.Muestras30(d, t) = 2;
+            s.Muestras15(d, t) = 1;
+        }
+    }
+    for (int t = 1; t <= 2; ++t) {
+        s.NumContaminantes(t) = 3;
+        for (int k = 1; k <= 3; ++k) {
+            s.NombreContaminante(t, k) = QStringLiteral("Agente %1.%2").arg(t).arg(k);
+            s.VLAED(t, k) = 0.5 * k + 1.0 / 3.0;
+            s.VLAEC(t, k) = 10 * k;
+            s.TiempoMuestra(t, k) = k == 3 ? 15 : 30;
+            s.Aditivo(t, k) = k == 1 ? 2 : 0;
+            s.UnidadContaminante(t, k) = k == 2 ? QStringLiteral("ppm") : QStringLiteral("mg/m3");
+        }
+    }
+    for (int e = 1; e <= kSnapshotItems; e += 7)
+        s.CalculosDia1(e) = QStringLiteral(" EXPOSICIÓN %1.").arg(e);
+    for (int g = 1; g <= kResultRows; ++g)
+        s.TablaResultados(g, 3) = QStringLiteral("0.%1").arg(g);
+    return s;
+}
+
+bool write(const QString &path, const Store &store)
+{
+    const EncodedEvaluation file = encodeEvaluation(store);
+    QFile out(path);
+    return file.ok && out.open(QIODevice::WriteOnly) && out.write(file.bytes) == file.bytes.size();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s folder\n", argv[0]);
+        return 2;
+    }
+    const QString dir = QString::fromLocal8Bit(argv[1]);
+    const bool ok = write(dir + QStringLiteral("/empty.doc"), Store()) &&
+                    write(dir + QStringLiteral("/full.doc"), full());
+    return ok ? 0 : 1;
+}
