@@ -1,3 +1,4 @@
+#include "calculation/form5.h"
 #include "setup/form4.h"
 #include "support/fixture.h"
 
@@ -52,6 +53,38 @@ private slots:
                 QVERIFY2(kOneDigit.match(box.text).hasMatch(), qPrintable(box.text));
             else if (column == Form4::kNo)
                 QCOMPARE(box.text, QString::number(row + 1));
+        }
+        VERIFY_DIALOGS(f);
+    }
+
+    void calculationGrid_data() { contaminantCells_data(); }
+    void calculationGrid()
+    {
+        QFETCH(quint32, seed);
+        QRandomGenerator rng(seed);
+        Fixture f;
+        f.store.NumJornadas = 1;
+        f.store.NumTareas = 2;
+        f.store.Muestras30(1, 1) = 4;
+        f.store.Muestras15(1, 2) = 3;
+        f.store.NumContaminantes(1) = 4;
+        f.store.NumContaminantes(2) = 3;
+        f.store.NombreContaminante(1, 1) = QStringLiteral("Tolueno");
+        auto &form = f.open<Form5>(ScreenId::Form5);
+        f.choose(QStringLiteral("introprimero"));
+        QStringList locked;
+        for (int i = 0; i < 324; ++i)
+            locked << (form.Text1[i].locked ? form.Text1[i].text : QString());
+        for (int step = 0; step < 3000; ++step) {
+            const int index = int(rng.bounded(324));
+            TextBox &box = form.Text1[index];
+            const int burst = 1 + int(rng.bounded(6));
+            for (int k = 0; k < burst; ++k)
+                type(box, QString(randomKey(rng)));
+            if (box.locked)
+                QCOMPARE(box.text, locked[index]);
+            else
+                QVERIFY2(kNumeric.match(box.text).hasMatch(), qPrintable(box.text));
         }
         VERIFY_DIALOGS(f);
     }
