@@ -11,6 +11,11 @@
 
 // The real windows over scripted dialogs: the navigation shows a ScreenWindow for each screen.
 struct WindowFixture : Fixture {
+    WindowFixture()
+    {
+        // A test records the end of the program; ending the application would end every later event loop.
+        navigation.onQuit = nullptr;
+    }
     WindowNavigator windows{navigation};
 
     ScreenWindow &window() { return *windows.currentWindow(); }

@@ -12,10 +12,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -207,6 +210,35 @@ private slots:
         w.sync();
         QCOMPARE(list->currentText(), QStringLiteral("3"));
         QCOMPARE(screen.picks, 1);
+    }
+
+    // The real question box: Spanish buttons, the icon, the default button and an empty title.
+    void realQuestionBox()
+    {
+        QtDialogs dialogs;
+        QString title = QStringLiteral("unset");
+        QStringList buttons;
+        QString defaultButton;
+        bool information = false;
+        QTimer::singleShot(50, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            title = box->windowTitle();
+            for (QAbstractButton *b : box->buttons())
+                buttons << b->text().remove(u'&');
+            defaultButton = box->defaultButton()->text().remove(u'&');
+            information = box->icon() == QMessageBox::Information;
+            saveShot(box, QStringLiteral("question"));
+            box->button(QMessageBox::No)->click();
+        });
+        const Answer answer = dialogs.question(QStringLiteral("¿Está seguro de que quiere salir?"),
+                                               Icon::Information, Answer::No, QString());
+        QCOMPARE(answer, Answer::No);
+        QVERIFY2(title.isEmpty(), qPrintable(title));
+        buttons.sort();
+        QCOMPARE(buttons, QStringList({"No", "Sí"}));
+        QCOMPARE(defaultButton, QStringLiteral("No"));
+        QVERIFY(information);
     }
 
     void printsTheClientAreaOnOnePage()
