@@ -208,8 +208,12 @@ Form5::Form5(ScreenContext &context)
     Label4 = header(QStringLiteral("Probabilidad de superar corta exposición:"), {120, 7800, 3255, 255},
                     kLightOrange);
     Label4.name = QStringLiteral("Label4");
-    // One line each: with the substitute font a wrapped second line would be cut in half.
-    Label1.wordWrap = Label2.wordWrap = Label4.wordWrap = false;
+    // One line each, from the left: with the wider substitute font a wrapped or centred caption would lose
+    // its ends.
+    for (Label *l : {&Label1, &Label2, &Label4}) {
+        l->wordWrap = false;
+        l->align = Align::Left;
+    }
     Text7 = conclusionBox(QStringLiteral("Text7"), {3360, 7080, 615, 285}, 408);
     Text2 = conclusionBox(QStringLiteral("Text2"), {3360, 7440, 615, 285}, 409);
     Text5 = conclusionBox(QStringLiteral("Text5"), {4080, 7440, 7695, 285}, 410);
