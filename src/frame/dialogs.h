@@ -11,6 +11,7 @@ struct FileDialogOptions {
     QString title;
     QString defaultSuffix;
     bool confirmOverwrite = false;
+    QString fileName; // the name the dialog starts with: the last one confirmed on the open screen
 };
 
 // The few modal dialogs the screens use. The Qt implementation shows real message boxes; tests use a

@@ -204,5 +204,5 @@ void Form6::geometricMean(int row)
 
 void Form6::guardararchivo_Click()
 {
-    writeEvaluation(store, dialogs);
+    writeEvaluation(store, dialogs, dialogFileName);
 }

@@ -35,4 +35,6 @@ public:
 
 private:
     void geometricMean(int row);
+
+    QString dialogFileName; // the file dialog's name, kept while the screen is open
 };

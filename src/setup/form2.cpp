@@ -200,6 +200,6 @@ void Form2::regresar_Click()
 
 void Form2::recuperardatos_Click()
 {
-    if (readEvaluation(store, dialogs) == ReadOutcome::Replaced)
+    if (readEvaluation(store, dialogs, dialogFileName) == ReadOutcome::Replaced)
         showStoredFields();
 }

@@ -26,4 +26,6 @@ public:
 
 private:
     void forward(ScreenId target);
+
+    QString dialogFileName; // the file dialog's name, kept while the screen is open
 };

@@ -80,10 +80,11 @@ template <typename S, typename Visit> void forEachItem(S &s, Visit &visit)
     }
 }
 
+// Control characters would split an item or not read back; a lone surrogate the encoder would drop.
 bool hasControlCharacter(const QString &text)
 {
     for (QChar c : text) {
-        if (c.category() == QChar::Other_Control)
+        if (c.category() == QChar::Other_Control || c.isSurrogate())
             return true;
     }
     return false;
@@ -287,9 +288,9 @@ QList<QByteArray> splitLines(const QByteArray &bytes)
     return lines;
 }
 
-FileDialogOptions fileDialog(bool confirmOverwrite)
+FileDialogOptions fileDialog(bool confirmOverwrite, const QString &fileName)
 {
-    return {kDialogTitle, kDefaultSuffix, confirmOverwrite};
+    return {kDialogTitle, kDefaultSuffix, confirmOverwrite, fileName};
 }
 
 // A file no one may write to is left alone, also for a user whom the system would let replace it.
@@ -319,11 +320,12 @@ DecodedEvaluation decodeEvaluation(const QByteArray &bytes, Store &store)
     return {true, 0};
 }
 
-ReadOutcome readEvaluation(Store &store, Dialogs &dialogs)
+ReadOutcome readEvaluation(Store &store, Dialogs &dialogs, QString &fileName)
 {
-    const std::optional<QString> path = dialogs.fileName(fileDialog(false));
+    const std::optional<QString> path = dialogs.fileName(fileDialog(false, fileName));
     if (!path)
         return ReadOutcome::Cancelled;
+    fileName = *path;
     QFile file(*path);
     if (QFileInfo(*path).isDir() || !file.open(QIODevice::ReadOnly)) {
         dialogs.message(kNotOpened);
@@ -347,11 +349,12 @@ ReadOutcome readEvaluation(Store &store, Dialogs &dialogs)
     return ReadOutcome::Replaced;
 }
 
-void writeEvaluation(const Store &store, Dialogs &dialogs)
+void writeEvaluation(const Store &store, Dialogs &dialogs, QString &fileName)
 {
-    const std::optional<QString> path = dialogs.fileName(fileDialog(true));
+    const std::optional<QString> path = dialogs.fileName(fileDialog(true, fileName));
     if (!path)
         return;
+    fileName = *path;
     const EncodedEvaluation encoded = encodeEvaluation(store);
     if (!encoded.ok) {
         dialogs.message(encoded.unsavableText.isEmpty() ? kNotSaved : kUnsavable + encoded.unsavableText);

@@ -13,11 +13,23 @@ enum class ReadOutcome {
 };
 
 // "Recuperar datos": asks for a file, reads and checks all of it, and replaces the store only when the whole
-// file is valid.
-ReadOutcome readEvaluation(Store &store, Dialogs &dialogs);
+// file is valid. `fileName` is the screen's dialog name: the dialog starts with it, and a confirmed choice
+// replaces it.
+ReadOutcome readEvaluation(Store &store, Dialogs &dialogs, QString &fileName);
 
-// "Guardar en disco ": asks for a file and writes the store into it.
-void writeEvaluation(const Store &store, Dialogs &dialogs);
+// "Guardar en disco ": asks for a file and writes the store into it; `fileName` as for reading.
+void writeEvaluation(const Store &store, Dialogs &dialogs, QString &fileName);
+
+inline ReadOutcome readEvaluation(Store &store, Dialogs &dialogs)
+{
+    QString fileName;
+    return readEvaluation(store, dialogs, fileName);
+}
+inline void writeEvaluation(const Store &store, Dialogs &dialogs)
+{
+    QString fileName;
+    writeEvaluation(store, dialogs, fileName);
+}
 
 // The file holds 1524 items, one a line, in a fixed order; every line ends with CR LF, texts are quoted and
 // in Windows-1252. The four statistics arrays are not in it.

@@ -202,6 +202,23 @@ private slots:
         const QByteArray bytes = file.readAll();
         QCOMPARE(bytes, encodeEvaluation(f.store).bytes);
         QVERIFY(bytes.contains("\r\n\"2\"\r\n\"4\"\r\n\"1\"\r\n\"2\"\r\n")); // the mean is saved with its row
+
+        // The dialog starts with the name confirmed last on this screen, and a cancel keeps it.
+        f.dialogs.expectFile(std::nullopt);
+        f.choose(QStringLiteral("guardararchivo"));
+        f.dialogs.expectFile(path);
+        f.choose(QStringLiteral("guardararchivo"));
+        VERIFY_DIALOGS(f);
+        QCOMPARE(f.dialogs.fileDialogs.front().fileName, QString());
+        QCOMPARE(f.dialogs.fileDialogs[2].fileName, path);
+        QCOMPARE(f.dialogs.fileDialogs[3].fileName, path);
+        // A new visit of the screen starts with an empty name.
+        f.choose(QStringLiteral("calculos"));
+        f.choose(QStringLiteral("resultadosfinales"));
+        f.dialogs.expectFile(std::nullopt);
+        f.choose(QStringLiteral("guardararchivo"));
+        QCOMPARE(f.dialogs.fileDialogs.back().fileName, QString());
+        VERIFY_DIALOGS(f);
     }
 };
 

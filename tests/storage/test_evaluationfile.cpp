@@ -379,6 +379,10 @@ private slots:
         QTest::newRow("line break")
             << QStringLiteral("Línea\r\nsegunda")
             << QStringLiteral("Hay caracteres que no se pueden guardar en el texto: Línea\r\nsegunda");
+        // The encoder would drop a lone surrogate without a word.
+        const QString lone = QStringLiteral("Tolueno") + QChar(0xd800);
+        QTest::newRow("lone surrogate")
+            << lone << QStringLiteral("Hay caracteres que no se pueden guardar en el texto: ") + lone;
     }
     void writerFailuresKeepTheOldFile()
     {
