@@ -9,7 +9,9 @@
 
 namespace {
 
-constexpr int kLastCode = 20;
+// Codes 1 to 20 form additive-index groups across the three tasks; the short-term evaluation groups
+// one-digit codes within a task.
+constexpr int kLastAdditiveIndexCode = 20;
 
 struct Row {
     int task;
@@ -65,7 +67,7 @@ void Form5::Command4_Click()
     for (const Row &m : allRows())
         cell(m.task, m.row, kIndicAdd).text.clear();
 
-    for (int code = 1; code <= kLastCode; ++code) {
+    for (int code = 1; code <= kLastAdditiveIndexCode; ++code) {
         const std::vector<Row> group = members(*this, code);
         if (!group.empty())
             sumGroup(*this, group);

@@ -4,8 +4,6 @@
 #include "data/store.h"
 #include "frame/dataframe.h"
 
-#include <algorithm>
-
 namespace {
 
 const QString kOpeningCaption =
@@ -233,7 +231,7 @@ Form5::Form5(ScreenContext &context)
         add(*c);
 
     const auto days = [](const QString &first, const QString &second, const QString &third,
-                             std::function<void()> a, std::function<void()> b, std::function<void()> c) {
+                         std::function<void()> a, std::function<void()> b, std::function<void()> c) {
         return std::vector<MenuEntry>{entry(first, QStringLiteral("Primer dia"), std::move(a)),
                                       entry(second, QStringLiteral("Segundo dia"), std::move(b)),
                                       entry(third, QStringLiteral("Tercer dia"), std::move(c))};
@@ -432,8 +430,8 @@ void Form5::intro(qint16 n)
     if (store.NumTareas < 1)
         return;
     reveal(Command1);
-    for (int t = 1; t <= std::min<int>(store.NumTareas, kTasks); ++t) {
-        const int rows = layoutRows(t);
+    for (int t = 1; t <= plannedTasks(store); ++t) {
+        const int rows = sampledRows(store, comba, t);
         blockSetUp(t, rows);
         fillBlock(t, rows);
         openSamples(t, rows);
@@ -451,9 +449,9 @@ void Form5::recupera(qint16 s)
     limpia(s);
     if (store.NumJornadas == 0 || store.NumTareas < 1)
         return;
-    for (int t = 1; t <= std::min<int>(store.NumTareas, kTasks); ++t) {
+    for (int t = 1; t <= plannedTasks(store); ++t) {
         reveal(validationButton(t));
-        const int rows = layoutRows(t);
+        const int rows = sampledRows(store, comba, t);
         blockSetUp(t, rows);
         openSamples(t, rows);
     }
@@ -491,17 +489,6 @@ void Form5::Text1_KeyPress(int index, int &key)
     case KeyAction::Pass:
         break;
     }
-}
-
-int Form5::layoutRows(int task) const
-{
-    // Only an evaluation file can bring a count outside 0..6; a block has six rows.
-    return std::clamp(planRows(task), 0, kAgents);
-}
-
-int Form5::planRows(int task) const
-{
-    return store.Muestras30(comba, task) + store.Muestras15(comba, task);
 }
 
 Button &Form5::validationButton(int task)

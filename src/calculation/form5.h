@@ -89,13 +89,9 @@ private:
     void setDayCaption(int day);
     void enterDay(qint16 day);  // "Introducir datos"
     void recallDay(qint16 day); // "Recuperar datos/cálculos"
-    // planRows kept within the six rows of a block.
-    int layoutRows(int task) const;
     void blockSetUp(int task, int rows);
     void openSamples(int task, int rows);
     void fillBlock(int task, int rows);
-    // Rows of task t laid out for the current workday: its plan line's two sample counts.
-    int planRows(int task) const;
     Button &validationButton(int task);
     Button &shortTermButton(int task);
     void showConclusionArea();

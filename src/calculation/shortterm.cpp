@@ -10,9 +10,10 @@
 
 namespace {
 
-// Codes that form groups within a task; the contaminants screen accepts one digit.
-constexpr int kFirstCode = 1;
-constexpr int kLastCode = 9;
+// Codes that form groups within a task; the contaminants screen accepts one digit. The additive index
+// groups codes up to 20 across the tasks.
+constexpr int kFirstShortTermCode = 1;
+constexpr int kLastShortTermCode = 9;
 
 // A result that is not finite has no text: the cell keeps what it had.
 void write(TextBox &box, double value)
@@ -103,13 +104,13 @@ double probabilityClass(double ecPlus, double mgPlus, double gsdPlus)
 
 void Form5::evaluateShortTerm(int task)
 {
-    const int rows = qBound(0, int(store.NumContaminantes(task)), kAgents);
+    const int rows = agentRows(store, task);
 
     for (int r = 1; r <= rows; ++r)
         if (value(task, r, kAdd) == 0.0)
             evaluateAlone(*this, task, r);
 
-    for (int code = kFirstCode; code <= kLastCode; ++code) {
+    for (int code = kFirstShortTermCode; code <= kLastShortTermCode; ++code) {
         std::vector<int> group;
         for (int r = 1; r <= rows; ++r)
             if (value(task, r, kAdd) == code)

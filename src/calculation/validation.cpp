@@ -4,7 +4,6 @@
 #include "data/statistics.h"
 #include "data/store.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -26,9 +25,8 @@ bool finite(const SeriesStatistics &s, double index)
 void Form5::validateTask(int task)
 {
     const qint16 day = comba;
-    // Counts from an evaluation file may lie outside the six rows of a block.
-    const int checked = std::clamp<int>(store.NumContaminantes(task), 0, kAgents);
-    const int computed = layoutRows(task);
+    const int checked = agentRows(store, task);
+    const int computed = sampledRows(store, day, task);
     const auto filled = [this, task](int row, int sample) {
         return !cell(task, row, kC1 + sample).text.isEmpty();
     };

@@ -43,6 +43,21 @@ constexpr int kSnapshotItems = 401;
 constexpr int kResultRows = 18;
 constexpr int kResultColumns = 9;
 
+// What each count of the plan may hold; 0 means not chosen yet. Two places guarantee it: the sampling
+// plan's lists offer nothing else, and the evaluation file's reader refuses a file that holds anything else.
+struct CountRange {
+    int low;
+    int high;
+    constexpr bool contains(int n) const { return n >= low && n <= high; }
+    // For walking a table by a count: a store filled some other way still never indexes past the table.
+    constexpr int bound(int n) const { return n < low ? low : n > high ? high : n; }
+};
+constexpr CountRange kWorkdayCounts{0, kDays}; // NumJornadas
+constexpr CountRange kTaskCounts{0, kTasks};   // NumTareas
+constexpr CountRange kAgentCounts{0, kAgents}; // NumContaminantes(t)
+// Muestras30(d, t) and Muestras15(d, t) each, and the two of a plan line together.
+constexpr CountRange kSampleCounts{0, kAgents};
+
 // Global row of contaminant k of task t: numbers both the calculation grid and the final table.
 constexpr int globalRow(int task, int agent)
 {
@@ -85,3 +100,18 @@ struct Store {
     }
     friend bool operator==(const Store &, const Store &) = default;
 };
+
+// The counts as the screens walk the tables by them.
+inline int plannedTasks(const Store &s)
+{
+    return kTaskCounts.bound(s.NumTareas);
+}
+inline int agentRows(const Store &s, int task)
+{
+    return kAgentCounts.bound(s.NumContaminantes(task));
+}
+// The rows of task t sampled on workday d: its plan line's two sample counts.
+inline int sampledRows(const Store &s, int day, int task)
+{
+    return kSampleCounts.bound(s.Muestras30(day, task) + s.Muestras15(day, task));
+}

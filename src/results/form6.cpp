@@ -5,7 +5,6 @@
 #include "frame/dataframe.h"
 #include "storage/evaluationfile.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -152,11 +151,11 @@ void Form6::Form_Load()
 
 void Form6::Command1_Click()
 {
-    const int tasks = store.NumTareas;
+    const int tasks = plannedTasks(store);
     for (auto &[index, header] : Label4)
         header.visible = true;
     Label *captions[kTasks] = {&Label3, &Label5, &Label6};
-    for (int t = 1; t <= std::min(tasks, kTasks); ++t)
+    for (int t = 1; t <= tasks; ++t)
         captions[t - 1]->visible = true;
 
     for (int row = 1; row <= kRows; ++row) {
@@ -169,10 +168,9 @@ void Form6::Command1_Click()
     for (int row = 1; row <= kRows; ++row)
         geometricMean(row);
 
-    for (int t = 1; t <= std::min(tasks, kTasks); ++t) {
+    for (int t = 1; t <= tasks; ++t) {
         // A task's rows never reach into the next task's block.
-        const int agents = std::clamp(int(store.NumContaminantes(t)), 0, kAgents);
-        for (int k = 1; k <= agents; ++k) {
+        for (int k = 1; k <= agentRows(store, t); ++k) {
             for (int c = 0; c < kColumns; ++c)
                 cell(globalRow(t, k), c).visible = true;
         }

@@ -43,9 +43,14 @@ struct ListLayout {
 };
 
 constexpr ListLayout kLists[8] = {
-    {{3480, 120, 735, 315}, 1, 3, 2},  {{8040, 120, 855, 315}, 1, 3, 1},   {{360, 840, 615, 315}, 1, 3, 1},
-    {{1080, 840, 615, 315}, 1, 3, 1},  {{1800, 840, 1815, 315}, 1, 14, 1}, {{3720, 840, 1455, 315}, 0, 6, 1},
-    {{5280, 840, 1695, 315}, 0, 6, 1}, {{7080, 840, 1815, 315}, 1, 6, 1},
+    {{3480, 120, 735, 315}, 1, kWorkdayCounts.high, 2},
+    {{8040, 120, 855, 315}, 1, kTaskCounts.high, 1},
+    {{360, 840, 615, 315}, 1, kDays, 1},
+    {{1080, 840, 615, 315}, 1, kTasks, 1},
+    {{1800, 840, 1815, 315}, 1, 14, 1},
+    {{3720, 840, 1455, 315}, kSampleCounts.low, kSampleCounts.high, 1},
+    {{5280, 840, 1695, 315}, kSampleCounts.low, kSampleCounts.high, 1},
+    {{7080, 840, 1815, 315}, 1, kAgentCounts.high, 1},
 };
 
 struct HeaderLayout {
@@ -88,7 +93,7 @@ int columnLeft(int column)
 // The counts the lists can give; anything else (only from an edited file) opens in selection mode.
 bool usableCounts(int days, int tasks)
 {
-    return days >= 1 && days <= kDays && tasks >= 1 && tasks <= kTasks;
+    return days >= 1 && kWorkdayCounts.contains(days) && tasks >= 1 && kTaskCounts.contains(tasks);
 }
 
 } // namespace
@@ -279,7 +284,8 @@ void Form3::showLine(int row, int day, int task)
 
 void Form3::Combo1_Click(int index)
 {
-    if (index == kSamples15Line && Combo1[kSamples15Line].value() + Combo1[kSamples30Line].value() > 6)
+    if (index == kSamples15Line &&
+        Combo1[kSamples15Line].value() + Combo1[kSamples30Line].value() > kSampleCounts.high)
         dialogs.message(kSumWarning); // informs only: both lists keep their values
     if ((index == kDaysList || index == kTasksList) && Command1.caption == kNotInUse) {
         if (dialogs.question(kRestartQuestion, Icon::Question, Answer::No, QStringLiteral("Aviso")) ==

@@ -212,8 +212,7 @@ void Form4::closeGrid()
 
 int Form4::rows() const
 {
-    // A count the grid cannot show opens what it can rather than writing past the store.
-    return qBound(0, int(store.NumContaminantes(task())), kAgents);
+    return agentRows(store, task());
 }
 
 bool Form4::taskAccepted(const QString &refusal)
