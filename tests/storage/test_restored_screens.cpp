@@ -19,7 +19,8 @@ QByteArray handMadeFile()
         const bool text = i <= 19 || i >= 160 || (i >= 52 && ((i - 52) % 6 == 0 || (i - 52) % 6 == 5));
         lines << (i <= 19 ? "\"---\"" : text ? "\"\"" : "0");
     }
-    lines[0] = "\"Qu\xed" "micas del Sur S.A.\"";
+    // Latin-1 in octal escapes, which end after three digits
+    lines[0] = "\"Qu\355micas del Sur S.A.\"";
     lines[19] = "1"; // NumJornadas
     lines[20] = "1"; // NumTareas
     lines[21] = "8"; // HorasExposicion(1, 1)
@@ -37,7 +38,7 @@ QByteArray handMadeFile()
     day1(8, "\"100.5\"");
     day1(15, "\".52\"");
     day1(397, "\"0.52\"");
-    day1(399, "\"DEBE PROCEDERSE A LA VALORACI\xd3" "N DE DOS D\xcd" "AS M\xc1" "S\"");
+    day1(399, "\"DEBE PROCEDERSE A LA VALORACI\323N DE DOS D\315AS M\301S\"");
     day1(401, "\"NO\"");
     lines[1363 + 9 * 0 + 1 - 1] = "\"Tolueno\"";
     lines[1363 + 9 * 0 + 2 - 1] = "\"0.52\"";
