@@ -135,21 +135,16 @@ void Form5::Command8_Click()
     Text6.text = band(probability, 0.1, 5.0, kLowProbability, kUncertain, kHighProbability);
 
     auto &snapshot = store.snapshot(comba);
-    for (int i = 0; i < Text1.size(); ++i)
-        snapshot(i + 1) = Text1[i].text;
-    for (int i = 0; i < Text3.size(); ++i)
-        snapshot(Text1.size() + i + 1) = Text3[i].text;
-    int item = Text1.size() + Text3.size();
-    for (const TextBox *box : {&Text2, &Text4, &Text5, &Text6, &Text7})
-        snapshot(++item) = box->text;
+    forEachSnapshotBox([&snapshot](TextBox &box, int item) { snapshot(item) = box.text; });
 
     for (int t = 1; t <= kTasks; ++t) {
         for (int r = 1; r <= kAgents; ++r) {
             const int g = globalRow(t, r);
             if (!cell(t, r, kIndicAdd).text.isEmpty())
-                store.TablaResultados(g, 2 + comba) = num::plain(value(t, r, kIndicAdd));
+                store.TablaResultados(g, resultIndexColumn(comba)) = num::plain(value(t, r, kIndicAdd));
             if (!shortCell(t, r, kProb).text.isEmpty())
-                store.TablaResultados(g, 6 + comba) = num::plain(shortValue(t, r, kProb));
+                store.TablaResultados(g, resultProbabilityColumn(comba)) =
+                    num::plain(shortValue(t, r, kProb));
         }
     }
 }

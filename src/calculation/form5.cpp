@@ -109,8 +109,9 @@ void conceal(Button &b)
 } // namespace
 
 Form5::Form5(ScreenContext &context)
-    : Screen(context), Text1(QStringLiteral("Text1"), 0, 323), Text3(QStringLiteral("Text3"), 0, 71),
-      Label7(QStringLiteral("Label7"), 0, 56), Label3(QStringLiteral("Label3"), 0, 11)
+    : Screen(context), Text1(QStringLiteral("Text1"), 0, kGridCells - 1),
+      Text3(QStringLiteral("Text3"), 0, kShortCells - 1), Label7(QStringLiteral("Label7"), 0, 56),
+      Label3(QStringLiteral("Label3"), 0, 11)
 {
     name = QStringLiteral("Form5");
     clientWidth = 11880;
@@ -164,7 +165,7 @@ Form5::Form5(ScreenContext &context)
             for (int r = 1; r <= kAgents; ++r) {
                 TextBox &box = shortCell(t, r, k);
                 box.geometry = {shortLeft(k), rowTop(t, r), 495, 285};
-                box.tabIndex = 324 + shortIndex(t, r, k);
+                box.tabIndex = kGridCells + shortIndex(t, r, k);
                 box.fore = Colour::windowText();
                 box.back = Colour::windowBackground();
             }
@@ -459,15 +460,21 @@ void Form5::recupera(qint16 s)
     showConclusionArea();
 
     const auto &snapshot = store.snapshot(comba);
-    for (int k = 1; k <= 324; ++k)
-        Text1[k - 1].text = snapshot(k);
-    for (int k = 1; k <= 72; ++k)
-        Text3[k - 1].text = snapshot(324 + k);
-    Text2.text = snapshot(397);
-    Text4.text = snapshot(398);
-    Text5.text = snapshot(399);
-    Text6.text = snapshot(400);
-    Text7.text = snapshot(401);
+    forEachSnapshotBox([&snapshot](TextBox &box, int item) { box.text = snapshot(item); });
+}
+
+void Form5::forEachSnapshotBox(const std::function<void(TextBox &box, int item)> &visit)
+{
+    for (int i = 0; i < kGridCells; ++i)
+        visit(Text1[i], snapshotGridItem(i));
+    for (int i = 0; i < kShortCells; ++i)
+        visit(Text3[i], snapshotShortTermItem(i));
+    const std::pair<TextBox *, SnapshotConclusion> conclusion[] = {
+        {&Text2, kLargestIndexItem},       {&Text4, kLargestProbabilityItem}, {&Text5, kIndexVerdictItem},
+        {&Text6, kProbabilityVerdictItem}, {&Text7, kExceededItem},
+    };
+    for (const auto &[box, item] : conclusion)
+        visit(*box, snapshotConclusionItem(item));
 }
 
 void Form5::Text1_KeyPress(int index, int &key)
@@ -479,16 +486,7 @@ void Form5::Text1_KeyPress(int index, int &key)
         key = 0;
         return;
     }
-    switch (action) {
-    case KeyAction::Cancel:
-        key = 0;
-        break;
-    case KeyAction::EmptyPass:
-        box.text.clear();
-        break;
-    case KeyAction::Pass:
-        break;
-    }
+    applyKeyAction(action, box, key);
 }
 
 Button &Form5::validationButton(int task)

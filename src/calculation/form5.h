@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/entryrule.h"
+#include "data/store.h"
 #include "frame/screen.h"
 
 #include <QtGlobal>
@@ -32,16 +33,22 @@ public:
     static constexpr int kSampleColumns = 6;
     // Columns of the short-term cells.
     enum ShortColumn { kECplus = 0, kMGplus = 1, kGSDplus = 2, kProb = 3 };
+    static constexpr int kShortColumns = 4;
+
+    // The grid and the short-term cells hold one line per global row; a snapshot keeps every cell.
+    static constexpr int kGridCells = kColumns * kGlobalRows;
+    static constexpr int kShortCells = kShortColumns * kGlobalRows;
+    static_assert(kGridCells == kSnapshotGridItems && kShortCells == kSnapshotShortTermItems);
 
     // Index of the grid cell Text1 of task t (1..3), row r (1..6), column c.
     static constexpr int cellIndex(int task, int row, int column)
     {
-        return 108 * (task - 1) + 18 * (row - 1) + column;
+        return kColumns * (globalRow(task, row) - 1) + column;
     }
     // Index of the short-term cell Text3 of task t, row r, column k.
     static constexpr int shortIndex(int task, int row, int column)
     {
-        return 24 * (task - 1) + 4 * (row - 1) + column;
+        return kShortColumns * (globalRow(task, row) - 1) + column;
     }
 
     TextBox &cell(int task, int row, int column) { return Text1[cellIndex(task, row, column)]; }
@@ -95,6 +102,9 @@ private:
     Button &validationButton(int task);
     Button &shortTermButton(int task);
     void showConclusionArea();
+
+    // The boxes a workday snapshot keeps, each with its item: saving and recalling walk this one list.
+    void forEachSnapshotBox(const std::function<void(TextBox &box, int item)> &visit);
 
     void validateTask(int task);      // validation.cpp
     void evaluateShortTerm(int task); // shortterm.cpp

@@ -11,6 +11,21 @@ qint16 increment(qint16 counter)
 
 } // namespace
 
+void applyKeyAction(KeyAction action, TextBox &box, int &key)
+{
+    switch (action) {
+    case KeyAction::Cancel:
+        key = 0;
+        break;
+    case KeyAction::EmptyPass:
+        if (!box.locked)
+            box.text.clear();
+        break;
+    case KeyAction::Pass:
+        break;
+    }
+}
+
 void NumericEntryRule::noteCell(int cell)
 {
     if (cell != lastCell_)

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QtGlobal>
+#include "frame/controls.h"
 
-// Character codes as the key handlers receive them.
-constexpr int kBackspace = 8;
+#include <QtGlobal>
 
 // What a cell's key rule does with one key.
 enum class KeyAction {
@@ -11,6 +10,9 @@ enum class KeyAction {
     Pass,      // typed at the caret as usual
     EmptyPass, // the cell is emptied first, then the key passes (Backspace then finds nothing to delete)
 };
+
+// Carries out a rule's answer on a key typed into `box`: cancels the key, or empties an open box first.
+void applyKeyAction(KeyAction action, TextBox &box, int &key);
 
 // The numeric entry rule shared by the limit-value cells and the calculation grid: digits, then at most
 // one "." per visit after a digit; Backspace empties the whole cell. The counters follow keys, not text:

@@ -39,9 +39,59 @@ constexpr int kCompanyFields = 19;
 constexpr int kDays = 3;
 constexpr int kTasks = 3;
 constexpr int kAgents = 6;
-constexpr int kSnapshotItems = 401;
-constexpr int kResultRows = 18;
+
+// Contaminant k of task t is global row kAgents * (t - 1) + k; it numbers both the calculation grid and the
+// final table.
+constexpr int kGlobalRows = kTasks * kAgents;
+constexpr int globalRow(int task, int agent)
+{
+    return kAgents * (task - 1) + agent;
+}
+
+// A workday snapshot (CalculosDia1..3) holds the calculation screen's boxes as they showed when the workday
+// was concluded: the grid cells in index order, then the short-term cells, then the conclusion boxes.
+constexpr int kSnapshotGridItems = 324;
+constexpr int kSnapshotShortTermItems = 72;
+enum SnapshotConclusion {
+    kLargestIndexItem,
+    kLargestProbabilityItem,
+    kIndexVerdictItem,
+    kProbabilityVerdictItem,
+    kExceededItem,
+    kSnapshotConclusionItems
+};
+constexpr int snapshotGridItem(int cell)
+{
+    return 1 + cell;
+}
+constexpr int snapshotShortTermItem(int cell)
+{
+    return 1 + kSnapshotGridItems + cell;
+}
+constexpr int snapshotConclusionItem(SnapshotConclusion box)
+{
+    return 1 + kSnapshotGridItems + kSnapshotShortTermItems + box;
+}
+constexpr int kSnapshotItems = kSnapshotGridItems + kSnapshotShortTermItems + kSnapshotConclusionItems;
+static_assert(kSnapshotItems == 401 && snapshotConclusionItem(kExceededItem) == kSnapshotItems);
+
+// TablaResultados: a row per global row, and columns for the name, the index of each workday, their
+// geometric mean and the probability class of each workday. Column 1 is never shown: only the evaluation
+// file carries it.
+constexpr int kResultRows = kGlobalRows;
 constexpr int kResultColumns = 9;
+constexpr int kResultNameColumn = 2;
+constexpr int resultIndexColumn(int day)
+{
+    return 2 + day;
+}
+constexpr int kResultMeanColumn = 6;
+constexpr int resultProbabilityColumn(int day)
+{
+    return 6 + day;
+}
+static_assert(resultIndexColumn(kDays) < kResultMeanColumn &&
+              resultProbabilityColumn(kDays) == kResultColumns);
 
 // What each count of the plan may hold; 0 means not chosen yet. Two places guarantee it: the sampling
 // plan's lists offer nothing else, and the evaluation file's reader refuses a file that holds anything else.
@@ -57,12 +107,6 @@ constexpr CountRange kTaskCounts{0, kTasks};   // NumTareas
 constexpr CountRange kAgentCounts{0, kAgents}; // NumContaminantes(t)
 // Muestras30(d, t) and Muestras15(d, t) each, and the two of a plan line together.
 constexpr CountRange kSampleCounts{0, kAgents};
-
-// Global row of contaminant k of task t: numbers both the calculation grid and the final table.
-constexpr int globalRow(int task, int agent)
-{
-    return 6 * (task - 1) + agent;
-}
 
 // Everything the program knows about the evaluation in progress. Created once in main() and handed by
 // reference to every screen; it starts as zeros and empty texts.

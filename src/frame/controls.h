@@ -49,6 +49,9 @@ struct Font {
 
 enum class Align { Left, Center, Right };
 
+// Character codes as the key handlers receive them.
+constexpr int kBackspace = 8;
+
 struct Control {
     Control() = default;
     Control(const Control &) = default;
@@ -82,6 +85,9 @@ struct TextBox : Control {
     bool locked = false;
     bool readOnly = false;     // from creation: never typed into, whatever `locked` says
     bool discardsKeys = false; // its key rule discards every key, so the box is read-only too
+
+    // Whether typing may change the text; a box that may not still takes the keys, for its handler.
+    bool writable() const { return !locked && !readOnly && !discardsKeys; }
 
     // VB-style key handler: may change the box and sets the code to 0 to cancel the character.
     std::function<void(int &code)> onKeyPress;

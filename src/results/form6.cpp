@@ -44,7 +44,18 @@ int rowTop(int row)
 // The final table's column shown in a cell column; "Nº" shows none.
 int storeColumn(int column)
 {
-    return column + 1;
+    constexpr int columns[Form6::kColumns] = {
+        0,
+        kResultNameColumn,
+        resultIndexColumn(1),
+        resultIndexColumn(2),
+        resultIndexColumn(3),
+        kResultMeanColumn,
+        resultProbabilityColumn(1),
+        resultProbabilityColumn(2),
+        resultProbabilityColumn(3),
+    };
+    return columns[column];
 }
 
 Label blockCaption(const QString &name, const QString &text, Rect geometry)

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "data/store.h"
 #include "frame/screen.h"
 
 // Final three-day table; saves the evaluation file.
 class Form6 : public Screen {
 public:
     static constexpr int kColumns = 9;
-    static constexpr int kRows = 18;
+    static constexpr int kRows = kResultRows;
     static constexpr int kNumber = 0; // "Nº"
     static constexpr int kName = 1;
     static constexpr int kI1 = 2;

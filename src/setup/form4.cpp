@@ -180,6 +180,12 @@ Form4::Form4(ScreenContext &context)
 
 void Form4::Form_Load()
 {
+    hideGrid();
+}
+
+// Hides and empties the grid; the opening leaves the cells' locks as they were made.
+void Form4::hideGrid()
+{
     for (auto &[index, box] : Text1) {
         box.text.clear();
         box.visible = false;
@@ -195,19 +201,11 @@ void Form4::Form_Load()
 
 void Form4::closeGrid()
 {
-    for (auto &[index, box] : Text1) {
-        box.text.clear();
-        box.visible = false;
+    hideGrid();
+    for (auto &[index, box] : Text1)
         box.locked = true;
-    }
-    for (int r = 0; r < kAgents; ++r) {
-        Combo13[r].visible = false;
-        Combo13[r].locked = true;
-        Combo13[r].text.clear();
-        Text3[r].text.clear();
-        Text3[r].visible = false;
-        Text3[r].locked = true;
-    }
+    for (auto &[index, tm] : Text3)
+        tm.locked = true;
 }
 
 int Form4::rows() const
@@ -260,24 +258,11 @@ void Form4::Text1_KeyPress(int index, int &key)
     switch (index % kColumns) {
     case kED:
     case kEC:
-        switch (entryRule.apply(key)) {
-        case KeyAction::Cancel:
-            key = 0;
-            break;
-        case KeyAction::EmptyPass:
-            if (!box.locked)
-                box.text.clear();
-            break;
-        case KeyAction::Pass:
-            break;
-        }
+        applyKeyAction(entryRule.apply(key), box, key);
         break;
     case kAdd:
         // One digit: a new one replaces the old.
-        if (!isDigit(key))
-            key = 0;
-        else if (!box.locked)
-            box.text.clear();
+        applyKeyAction(isDigit(key) ? KeyAction::EmptyPass : KeyAction::Cancel, box, key);
         break;
     default:
         break;
@@ -329,7 +314,7 @@ void Form4::Command1_Click()
     for (int k = 1; k <= n; ++k)
         store.TiempoMuestra(t, k) = num::toInt16(num::parse(Text3[k - 1].text));
     for (int k = 1; k <= n; ++k)
-        store.TablaResultados(globalRow(t, k), 2) = cell(k - 1, kName).text;
+        store.TablaResultados(globalRow(t, k), kResultNameColumn) = cell(k - 1, kName).text;
 }
 
 void Form4::Command3_Click()

@@ -38,6 +38,7 @@ public:
     NumericEntryRule entryRule; // DigitosED/EC, PuntosED/EC and UltimoIndice
 
 private:
+    void hideGrid();
     void closeGrid();
     // Whether a task is chosen and within the plan; otherwise says so, with `refusal` for the latter.
     bool taskAccepted(const QString &refusal);

@@ -231,7 +231,7 @@ void ScreenWindow::syncOne(const Bound &b)
             if (!edit->hasFocus())
                 edit->setCursorPosition(0); // a long text shows its beginning
         }
-        const bool readOnly = box->locked || box->readOnly || box->discardsKeys;
+        const bool readOnly = !box->writable();
         if (edit->isReadOnly() != readOnly)
             edit->setReadOnly(readOnly);
         applyColours(edit, *c, QPalette::Base, QPalette::Text, false);

@@ -1,7 +1,5 @@
 #include "widgets.h"
 
-#include "data/entryrule.h"
-
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
@@ -35,7 +33,7 @@ CellEdit::CellEdit(TextBox &box, std::function<void()> sync, QWidget *parent)
 
 bool CellEdit::writable() const
 {
-    return !box_.locked && !box_.readOnly && !box_.discardsKeys;
+    return box_.writable();
 }
 
 void CellEdit::key(int code)
