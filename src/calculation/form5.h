@@ -51,6 +51,14 @@ public:
         return kShortColumns * (globalRow(task, row) - 1) + column;
     }
 
+    // Label7 holds the column headers of the three blocks, then their titles; Label3 the short-term headers.
+    static constexpr int headerIndex(int task, int column) { return kColumns * (task - 1) + column; }
+    static constexpr int titleIndex(int task) { return headerIndex(kTasks, kColumns - 1) + task; }
+    static constexpr int shortHeaderIndex(int task, int column)
+    {
+        return kShortColumns * (task - 1) + column;
+    }
+
     TextBox &cell(int task, int row, int column) { return Text1[cellIndex(task, row, column)]; }
     TextBox &shortCell(int task, int row, int column) { return Text3[shortIndex(task, row, column)]; }
     // The cell's number, read with the lenient parse (an empty cell reads 0).

@@ -34,6 +34,11 @@ public:
         kAgentsLine
     };
 
+    static constexpr int kFirstEntryList = kDayLine;
+    static constexpr int kLastEntryList = kAgentsLine;
+    static constexpr int kHeaderCount = 12; // Label3
+    static inline const QString kValidar = QStringLiteral("Validar");
+
     // Grid cell of row r (1..9), column c (0..5).
     static constexpr int cellIndex(int row, int column) { return kGridColumns * (row - 1) + column; }
     TextBox &cell(int row, int column) { return Text1[cellIndex(row, column)]; }
