@@ -172,14 +172,21 @@ void Form5::fillBlock(int task, int rows)
     }
 }
 
+// Puts the workday on the screen; a workday beyond the plan empties the screen and says so.
+bool Form5::dayPlanned(qint16 day)
+{
+    comba = day;
+    if (day <= store.NumJornadas)
+        return true;
+    limpia(day);
+    dialogs.message(kIncoherentDay);
+    return false;
+}
+
 void Form5::intro(qint16 n)
 {
-    comba = n;
-    if (n > store.NumJornadas) {
-        limpia(n);
-        dialogs.message(kIncoherentDay);
+    if (!dayPlanned(n))
         return;
-    }
     if (store.NumTareas < 1)
         return;
     reveal(Command1);
@@ -193,12 +200,8 @@ void Form5::intro(qint16 n)
 
 void Form5::recupera(qint16 s)
 {
-    comba = s;
-    if (s > store.NumJornadas) {
-        limpia(s);
-        dialogs.message(kIncoherentDay);
+    if (!dayPlanned(s))
         return;
-    }
     limpia(s);
     if (store.NumJornadas == 0 || store.NumTareas < 1)
         return;

@@ -102,6 +102,7 @@ public:
 
 private:
     void setDayCaption(int day);
+    bool dayPlanned(qint16 day);
     void enterDay(qint16 day);  // "Introducir datos"
     void recallDay(qint16 day); // "Recuperar datos/cálculos"
     void blockSetUp(int task, int rows);

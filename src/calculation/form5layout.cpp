@@ -1,16 +1,9 @@
 #include "form5.h"
 
 #include "frame/dataframe.h"
+#include "frame/palette.h"
 
 namespace {
-
-constexpr Colour kLightYellow = Colour::rgb(255, 255, 128);
-constexpr Colour kLightGreen = Colour::rgb(128, 255, 128);
-constexpr Colour kPaleYellow = Colour::rgb(255, 255, 192);
-constexpr Colour kPaleGreen = Colour::rgb(192, 255, 192);
-constexpr Colour kRed = Colour::rgb(255, 0, 0);
-constexpr Colour kWhite = Colour::rgb(255, 255, 255);
-constexpr Colour kLightOrange = Colour::rgb(255, 192, 128);
 
 struct ColumnLayout {
     const char16_t *header;

@@ -51,6 +51,7 @@ void groupReference(Form5 &form, int task, const std::vector<int> &group)
         s += mmp;
         w += mmp / ref;
     }
+    // Members whose "MMP" are all 0 give no reference rather than a division by zero.
     if (w != 0.0)
         write(form.shortCell(task, group.front(), Form5::kECplus), s / w);
 }
@@ -84,6 +85,8 @@ void groupStatistics(Form5 &form, Store &store, int task, const std::vector<int>
         return;
     const int first = group.front();
     const double no = form.value(task, first, Form5::kNo);
+    // A "Nº" that is no contaminant's number (a recalled snapshot's text) stores under the row itself,
+    // never outside the table.
     const int agent = (no >= 1 && no <= kAgents && no == std::floor(no)) ? int(no) : first;
     store.MediaGeometricaAditiva(form.comba, task, agent) = stats.mg;
     write(form.shortCell(task, first, Form5::kMGplus), store.MediaGeometricaAditiva(form.comba, task, agent));

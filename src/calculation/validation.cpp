@@ -88,6 +88,7 @@ void Form5::validateTask(int task)
     for (int r = 1; r <= computed; ++r) {
         RowResult &row = rows[r - 1];
         const double limit = store.VLAED(task, r);
+        // A row with no VLA-ED (only VLA-EC) has index 0 rather than a division by zero.
         row.index = limit == 0 ? 0.0 : (store.HorasExposicion(day, task) * row.stats.mmp) / (limit * 8);
         if (!finite(row.stats, row.index))
             return refuse(kOutOfRange);

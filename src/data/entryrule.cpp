@@ -4,6 +4,7 @@
 
 namespace {
 
+// Saturates: a key held down for long never wraps a counter into the negatives.
 qint16 increment(qint16 counter)
 {
     return counter == std::numeric_limits<qint16>::max() ? counter : qint16(counter + 1);
@@ -18,6 +19,7 @@ void applyKeyAction(KeyAction action, TextBox &box, int &key)
         key = 0;
         break;
     case KeyAction::EmptyPass:
+        // A locked box keeps its text: only the program writes it.
         if (!box.locked)
             box.text.clear();
         break;

@@ -149,6 +149,7 @@ qint16 toInt16(double value)
     if (std::isnan(value))
         return 0;
     const double rounded = std::nearbyint(value); // default rounding mode: halves to even
+    // Casting an out-of-range double is undefined; saturating keeps a huge code out of every group.
     if (rounded >= std::numeric_limits<qint16>::max())
         return std::numeric_limits<qint16>::max();
     if (rounded <= std::numeric_limits<qint16>::min())

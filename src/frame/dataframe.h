@@ -1,5 +1,6 @@
 #pragma once
 
+#include "palette.h"
 #include "screen.h"
 
 // The clock label of a data screen: white, bold, in the default font.
@@ -7,5 +8,5 @@ inline Label dataClockLabel(const QString &name, Rect geometry)
 {
     Font bold;
     bold.bold = true;
-    return makeClockLabel(name, geometry, Colour::rgb(255, 255, 255), bold);
+    return makeClockLabel(name, geometry, kWhite, bold);
 }

@@ -2,10 +2,9 @@
 
 #include "data/numbers.h"
 #include "frame/dataframe.h"
+#include "frame/palette.h"
 
 namespace {
-
-constexpr Colour kLightYellow = Colour::rgb(255, 255, 128);
 
 struct ColumnLayout {
     const char16_t *header;

@@ -1,8 +1,8 @@
 #include "form1.h"
 
-namespace {
+#include "frame/palette.h"
 
-constexpr Colour kNavy = Colour::rgb(0, 0, 128);
+namespace {
 
 Label label(const QString &name, const QString &caption, Rect geometry, Font font, Colour fore, Align align)
 {
@@ -44,7 +44,7 @@ Form1::Form1(ScreenContext &context) : Screen(context)
                    Align::Center);
     Label7 = label(QStringLiteral("Label7"), QStringLiteral("Version V.1.0        800 x 600 pixels"),
                    {5640, 6480, 3135, 255}, Font(), Colour(), Align::Left);
-    Label5 = makeClockLabel(QStringLiteral("Label5"), {9120, 7680, 2295, 375}, Colour::rgb(0, 0, 0),
+    Label5 = makeClockLabel(QStringLiteral("Label5"), {9120, 7680, 2295, 375}, kBlack,
                             {.family = QStringLiteral("Arial"), .points = 8.25});
     clockLabel = &Label5;
 

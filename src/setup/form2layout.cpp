@@ -2,14 +2,9 @@
 
 #include "data/store.h"
 #include "frame/dataframe.h"
+#include "frame/palette.h"
 
 namespace {
-
-constexpr Colour kWhite = Colour::rgb(255, 255, 255);
-constexpr Colour kRed = Colour::rgb(255, 0, 0);
-constexpr Colour kBlue = Colour::rgb(0, 0, 255);
-constexpr Colour kDarkBlue = Colour::rgb(0, 0, 192);
-constexpr Colour kNavy = Colour::rgb(0, 0, 64);
 
 const QString kNameTip = QStringLiteral(" El nombre de la empresa es imprescindible.");
 
@@ -122,7 +117,7 @@ Form2::Form2(ScreenContext &context)
     Label4.caption = QStringLiteral("DATOS DE LA EVALUACIÓN");
     Label4.geometry = {6240, 480, 5175, 255};
     Label4.align = Align::Center;
-    Label4.fore = kNavy;
+    Label4.fore = kMidnightBlue;
     Label4.back = kWhite;
 
     addAll(Label1);

@@ -31,7 +31,7 @@ int planRow(int day, int task, int tasks)
     return (day - 1) * tasks + task;
 }
 
-// The counts the lists can give; anything else (only from an edited file) opens in selection mode.
+// Counts chosen on this screen; a plan not chosen yet (or one set some other way) opens in selection mode.
 bool usableCounts(int days, int tasks)
 {
     return days >= 1 && kWorkdayCounts.contains(days) && tasks >= 1 && kTaskCounts.contains(tasks);
@@ -59,15 +59,21 @@ void Form3::Form_Load()
 // Everything but the two count lists and the first "Validar" goes out of sight.
 void Form3::selectionMode()
 {
-    for (int h = 0; h < kHeaderCount; ++h)
-        Label3[h].visible = false;
-    Command2.visible = false;
-    Command2.enabled = false;
-    for (int i = kFirstEntryList; i <= kLastEntryList; ++i) {
-        Combo1[i].visible = false;
-        Combo1[i].locked = true;
-    }
+    showEntryLine(false);
     closeGrid();
+}
+
+// The entry line: its lists, their headers and its "Validar".
+void Form3::showEntryLine(bool shown)
+{
+    for (int h = 0; h < kHeaderCount; ++h)
+        Label3[h].visible = shown;
+    Command2.visible = shown;
+    Command2.enabled = shown;
+    for (int i = kFirstEntryList; i <= kLastEntryList; ++i) {
+        Combo1[i].visible = shown;
+        Combo1[i].locked = !shown;
+    }
 }
 
 void Form3::closeGrid()
@@ -137,14 +143,7 @@ void Form3::Command1_Click()
     store.NumTareas = qint16(Combo1[kTasksList].value());
     Command1.caption = kNotInUse;
     Command1.enabled = false;
-    for (int h = 0; h < kHeaderCount; ++h)
-        Label3[h].visible = true;
-    Command2.visible = true;
-    Command2.enabled = true;
-    for (int i = kFirstEntryList; i <= kLastEntryList; ++i) {
-        Combo1[i].visible = true;
-        Combo1[i].locked = false;
-    }
+    showEntryLine(true);
     openRows();
 }
 

@@ -58,4 +58,5 @@ private:
     void openRows();
     void showLine(int row, int day, int task);
     void selectionMode();
+    void showEntryLine(bool shown);
 };

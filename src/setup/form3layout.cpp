@@ -3,16 +3,9 @@
 #include "data/numbers.h"
 #include "data/store.h"
 #include "frame/dataframe.h"
+#include "frame/palette.h"
 
 namespace {
-
-constexpr Colour kWhite = Colour::rgb(255, 255, 255);
-constexpr Colour kRed = Colour::rgb(255, 0, 0);
-constexpr Colour kDarkRed = Colour::rgb(192, 0, 0);
-constexpr Colour kLightYellow = Colour::rgb(255, 255, 128);
-constexpr Colour kGreen = Colour::rgb(0, 255, 0);
-constexpr Colour kCyan = Colour::rgb(0, 255, 255);
-constexpr Colour kLightOrange = Colour::rgb(255, 224, 192);
 
 struct ListLayout {
     Rect geometry;
@@ -45,11 +38,11 @@ constexpr HeaderLayout kHeaders[Form3::kHeaderCount] = {
     {u"Tiempo exposi. horas.", kCyan, Align::Center},
     {u"  Nº de muestras 30'", kLightYellow, Align::Left},
     {u"Nº de muestras 15'", kGreen, Align::Center},
-    {u"Nº de contaminantes", kLightOrange, Align::Center},
+    {u"Nº de contaminantes", kPeach, Align::Center},
     {u"Día", kCyan, Align::Center},
     {u"Tarea", kCyan, Align::Center},
-    {u"Tiempo exposi. horas.", kLightOrange, Align::Center},
-    {u"Muestras 30'", kLightOrange, Align::Center},
+    {u"Tiempo exposi. horas.", kPeach, Align::Center},
+    {u"Muestras 30'", kPeach, Align::Center},
     {u"Muestras  15'", kCyan, Align::Center},
     {u"Contami_  nantes", kCyan, Align::Center},
 };

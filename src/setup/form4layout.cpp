@@ -2,11 +2,9 @@
 
 #include "data/store.h"
 #include "frame/dataframe.h"
+#include "frame/palette.h"
 
 namespace {
-
-constexpr Colour kWhite = Colour::rgb(255, 255, 255);
-constexpr Colour kCyan = Colour::rgb(0, 255, 255);
 
 constexpr int kGridTop = 1560;
 constexpr int kRowStep = 360;
