@@ -11,7 +11,7 @@
 // reads the earlier steps' results back from the cell texts.
 class Form5 : public Screen {
 public:
-    explicit Form5(ScreenContext &context);
+    explicit Form5(ScreenContext &context); // form5layout.cpp
 
     // Columns of a grid row.
     enum Column {

@@ -22,59 +22,26 @@ constexpr ColumnLayout kGridColumns[Form5::kColumns] = {
 constexpr const char16_t *kShortHeaders[Form5::kShortColumns] = {u"EC+", u"MG+", u"GSD+", u"Prob."};
 constexpr Colour kShortHeaderColours[Form5::kShortColumns] = {kLightGreen, kPaleYellow, kWhite, kLightGreen};
 
-// The step buttons, in focus order after the cells.
+// The step buttons Command1 to Command8, in this order in the focus order after the cells.
 struct ButtonLayout {
     Button Form5::*button;
-    const char16_t *name;
     const char16_t *caption;
     Rect geometry;
-    int tab;
     void (Form5::*click)();
 };
+constexpr int kFirstButtonTab = 400;
 
 const ButtonLayout kButtons[] = {
-    {&Form5::Command1, u"Command1", u"Validar 1ª tarea", {3840, 120, 4335, 255}, 400, &Form5::Command1_Click},
-    {&Form5::Command2,
-     u"Command2",
-     u"Validar 2ª tarea",
-     {3840, 2400, 6015, 255},
-     401,
-     &Form5::Command2_Click},
-    {&Form5::Command3,
-     u"Command3",
-     u"Validar 3ª tarea",
-     {3840, 4680, 6015, 255},
-     402,
-     &Form5::Command3_Click},
-    {&Form5::Command4,
-     u"Command4",
-     u"Indice+ / MG / GSD",
-     {8280, 120, 1575, 255},
-     403,
-     &Form5::Command4_Click},
-    {&Form5::Command5,
-     u"Command5",
-     u"EC+/MG+/GSD+/Prob.",
-     {9960, 120, 1935, 255},
-     404,
-     &Form5::Command5_Click},
-    {&Form5::Command6,
-     u"Command6",
-     u"EC+/MG+/GSD+/Prob.",
-     {9960, 2400, 1935, 255},
-     405,
-     &Form5::Command6_Click},
-    {&Form5::Command7,
-     u"Command7",
-     u"EC+/MG+/GSD+/Prob.",
-     {9960, 4680, 1935, 255},
-     406,
-     &Form5::Command7_Click},
+    {&Form5::Command1, u"Validar 1ª tarea", {3840, 120, 4335, 255}, &Form5::Command1_Click},
+    {&Form5::Command2, u"Validar 2ª tarea", {3840, 2400, 6015, 255}, &Form5::Command2_Click},
+    {&Form5::Command3, u"Validar 3ª tarea", {3840, 4680, 6015, 255}, &Form5::Command3_Click},
+    {&Form5::Command4, u"Indice+ / MG / GSD", {8280, 120, 1575, 255}, &Form5::Command4_Click},
+    {&Form5::Command5, u"EC+/MG+/GSD+/Prob.", {9960, 120, 1935, 255}, &Form5::Command5_Click},
+    {&Form5::Command6, u"EC+/MG+/GSD+/Prob.", {9960, 2400, 1935, 255}, &Form5::Command6_Click},
+    {&Form5::Command7, u"EC+/MG+/GSD+/Prob.", {9960, 4680, 1935, 255}, &Form5::Command7_Click},
     {&Form5::Command8,
-     u"Command8",
      u"Conclusiones referidas a la jornada en curso :     Validar",
      {4080, 7080, 7695, 255},
-     407,
      &Form5::Command8_Click},
 };
 
@@ -181,12 +148,13 @@ Form5::Form5(ScreenContext &context)
         }
     }
 
-    for (const ButtonLayout &layout : kButtons) {
+    for (int i = 0; i < int(std::size(kButtons)); ++i) {
+        const ButtonLayout &layout = kButtons[i];
         Button &b = this->*layout.button;
-        b.name = QString::fromUtf16(layout.name);
+        b.name = QStringLiteral("Command%1").arg(i + 1);
         b.caption = QString::fromUtf16(layout.caption);
         b.geometry = layout.geometry;
-        b.tabIndex = layout.tab;
+        b.tabIndex = kFirstButtonTab + i;
         b.onClick = [this, click = layout.click] { (this->*click)(); };
     }
 

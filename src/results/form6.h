@@ -16,7 +16,7 @@ public:
     // Shown in every cell left empty by the button.
     static constexpr const char16_t *kNoValue = u"----";
 
-    explicit Form6(ScreenContext &context);
+    explicit Form6(ScreenContext &context); // form6layout.cpp
 
     void Form_Load() override;
     void Command1_Click();

@@ -5,7 +5,7 @@
 // Start screen: fixed texts, the logo and the clock; "Iniciar" starts an evaluation.
 class Form1 : public Screen {
 public:
-    explicit Form1(ScreenContext &context);
+    explicit Form1(ScreenContext &context); // form1layout.cpp
 
     void Nuevaempresa_Click();
 

@@ -5,7 +5,7 @@
 // Company and evaluation data.
 class Form2 : public Screen {
 public:
-    explicit Form2(ScreenContext &context);
+    explicit Form2(ScreenContext &context); // form2layout.cpp
 
     void Form_Load() override;
     void datosiniciales_Click() { forward(ScreenId::Form3); }

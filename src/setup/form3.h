@@ -8,7 +8,7 @@
 // with both counts stored): the entry line and one grid row per plan line.
 class Form3 : public Screen {
 public:
-    explicit Form3(ScreenContext &context);
+    explicit Form3(ScreenContext &context); // form3layout.cpp
 
     void Form_Load() override;
     void Combo1_Click(int index);

@@ -7,7 +7,7 @@
 // brought back from it on request. The screen opens empty and reads nothing when it opens.
 class Form4 : public Screen {
 public:
-    explicit Form4(ScreenContext &context);
+    explicit Form4(ScreenContext &context); // form4layout.cpp
 
     // Columns of a grid row; the Text1 cell of row r (0..5), column c is 5r + c.
     enum Column { kNo = 0, kName = 1, kED = 2, kEC = 3, kAdd = 4 };
