@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(g++ make cmake qt6-base-dev qt6-translations-l10n fonts-liberation fonts-dejavu-core)
+packages=(g++ make cmake qt6-base-dev qt6-translations-l10n fonts-liberation fonts-dejavu-core locales)
 
 install_missing() {
     local missing=()

@@ -1,6 +1,6 @@
 #include "data/numbers.h"
+#include "support/commalocale.h"
 
-#include <QLocale>
 #include <QTest>
 
 #include <cmath>
@@ -9,7 +9,7 @@
 class TestNumbers : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain)); } // comma decimals
+    void initTestCase() { VERIFY_COMMA_DECIMALS(); }
 
     void parse_data()
     {
@@ -124,6 +124,9 @@ private slots:
         QFETCH(int, result);
         QCOMPARE(int(num::toInt16(value)), result);
     }
+
+private:
+    const CommaLocale spanish; // every case under comma decimals
 };
 
 QTEST_GUILESS_MAIN(TestNumbers)

@@ -6,6 +6,7 @@
 #include "data/store.h"
 #include "frame/qt/application.h"
 #include "guisupport.h"
+#include "support/commalocale.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -345,6 +346,9 @@ private slots:
     {
         setUpApplication(*static_cast<QApplication *>(QCoreApplication::instance()));
         QVERIFY(folder.isValid());
+        // Registered a second time with the user's locale Spanish: then the program must really be in it.
+        if (qgetenv("LC_ALL") == kCommaLocale)
+            VERIFY_COMMA_DECIMALS();
     }
 
     void evaluationTypedAndSaved()

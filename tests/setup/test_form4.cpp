@@ -1,8 +1,8 @@
 #include "data/store.h"
 #include "setup/form4.h"
+#include "support/commalocale.h"
 #include "support/fixture.h"
 
-#include <QLocale>
 #include <QTest>
 
 #include <algorithm>
@@ -42,12 +42,6 @@ void fill(Form4 &s, int r, const Row &row)
     if (!row.unit.isEmpty())
         pick(s.Combo13[r], row.unit);
 }
-
-struct LocaleGuard {
-    explicit LocaleGuard(const QLocale &locale) { QLocale::setDefault(locale); }
-    ~LocaleGuard() { QLocale::setDefault(saved); }
-    QLocale saved = QLocale();
-};
 
 } // namespace
 
@@ -424,7 +418,8 @@ private slots:
 
     void visualizarWritesPointDecimalsWhateverTheLocale()
     {
-        const LocaleGuard spanish(QLocale(QLocale::Spanish, QLocale::Spain));
+        const CommaLocale spanish;
+        VERIFY_COMMA_DECIMALS();
         Fixture f;
         f.store.NombreContaminante(1, 1) = QStringLiteral("Tolueno");
         f.store.VLAED(1, 1) = 0.25;

@@ -1,14 +1,13 @@
 #include "data/store.h"
 #include "storage/evaluationfile.h"
+#include "support/commalocale.h"
 #include "support/scripteddialogs.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <clocale>
 #include <memory>
 
 namespace {
@@ -206,17 +205,14 @@ private slots:
 
     void numbersIgnoreACommaDecimalLocale()
     {
-        const QLocale before;
-        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-        std::setlocale(LC_ALL, "es_ES.UTF-8"); // where the system has it
+        const CommaLocale spanish;
+        VERIFY_COMMA_DECIMALS();
         auto store = std::make_unique<Store>();
         store->VLAED(1, 1) = 0.5;
         store->VLAEC(1, 1) = 1234567.25;
         const QByteArray bytes = encodeEvaluation(*store).bytes;
         auto restored = std::make_unique<Store>();
         const bool valid = decodeEvaluation(bytes, *restored).valid;
-        std::setlocale(LC_ALL, "C");
-        QLocale::setDefault(before);
 
         const QByteArrayList lines = bytes.split('\n');
         QCOMPARE(lines[53 - 1], QByteArray("0.5\r"));
