@@ -1,5 +1,6 @@
 #include "calculation/form5.h"
 #include "support/fixture.h"
+#include "support/gridrows.h"
 
 #include <map>
 
@@ -14,17 +15,8 @@ Place place(const QString &text)
     return {parts[0].toInt(), parts[1].toInt()};
 }
 
-// Rows as "task.row:code:index", separated by blanks, as the task validation leaves them.
-void fillRows(Form5 &form, const QString &rows)
-{
-    for (const QString &item : rows.split(u' ', Qt::SkipEmptyParts)) {
-        const QStringList parts = item.split(u':');
-        const auto [t, r] = place(parts[0]);
-        form.cell(t, r, Form5::kNo).text = QString::number(r);
-        form.cell(t, r, Form5::kAdd).text = parts[1];
-        form.cell(t, r, Form5::kIndice).text = parts[2];
-    }
-}
+// Rows as "task.row:code:index", as the task validation leaves them.
+const GridRows kRows(QStringLiteral("Add Indice"));
 
 // Expected "Indic.+" texts as "task.row=text"; every row not named must be empty.
 std::map<Place, QString> expectedTexts(const QString &list)
@@ -82,7 +74,7 @@ private slots:
         Fixture f;
         Form5 &form = f.open<Form5>(ScreenId::Form5);
         form.comba = 1;
-        fillRows(form, rows);
+        kRows.fill(form, rows);
         for (int t = 1; t <= 3; ++t)
             for (int r = 1; r <= 6; ++r)
                 form.cell(t, r, Form5::kIndicAdd).text = QStringLiteral("old");
@@ -136,7 +128,7 @@ private slots:
         Fixture f;
         Form5 &form = f.open<Form5>(ScreenId::Form5);
         form.comba = 1;
-        fillRows(form, QStringLiteral("1.1:1:.3 1.2:0:.7 2.1:1:.4 2.2:3:1.1"));
+        kRows.fill(form, QStringLiteral("1.1:1:.3 1.2:0:.7 2.1:1:.4 2.2:3:1.1"));
         form.cell(1, 1, Form5::kC1).text = QStringLiteral("4");
         form.cell(1, 1, Form5::kMMP).text = QStringLiteral("2.5");
         const QStringList before = gridTexts(form);

@@ -1,6 +1,7 @@
 #include "calculation/form5.h"
 #include "data/store.h"
 #include "support/fixture.h"
+#include "support/gridrows.h"
 
 #include <cmath>
 
@@ -26,19 +27,7 @@ QList<int> numbers(const QString &text)
 }
 
 // Rows as "task.row:T.M.:ED:EC:samples", samples separated by commas (an empty one stays empty).
-void fillSamples(Form5 &form, const QString &rows)
-{
-    for (const QString &item : rows.split(u' ', Qt::SkipEmptyParts)) {
-        const QStringList parts = item.split(u':');
-        const QList<int> at = numbers(parts[0]);
-        form.cell(at[0], at[1], Form5::kTM).text = parts[1];
-        form.cell(at[0], at[1], Form5::kED).text = parts[2];
-        form.cell(at[0], at[1], Form5::kEC).text = parts[3];
-        const QStringList samples = parts[4].split(u',');
-        for (int j = 0; j < samples.size(); ++j)
-            form.cell(at[0], at[1], Form5::kC1 + j).text = samples[j];
-    }
-}
+const GridRows kSampleRows(QStringLiteral("TM ED EC C"));
 
 QStringList boxTexts(Form5 &form)
 {
@@ -229,7 +218,7 @@ private slots:
         Form5 &form = f.open<Form5>(ScreenId::Form5);
         form.comba = 1;
         form.cell(1, 1, Form5::kIndice).text = QStringLiteral(".5");
-        fillSamples(form, rows);
+        kSampleRows.fill(form, rows);
         form.Text7.text = QStringLiteral("keep");
 
         form.Command8_Click();
@@ -265,7 +254,7 @@ private slots:
         form.Text7.text = QStringLiteral("e");
         form.cell(1, 1, Form5::kIndicAdd).text = QStringLiteral("1");
         form.shortCell(1, 1, Form5::kProb).text = QStringLiteral("5");
-        fillSamples(form, QStringLiteral("1.1:30:0:0:"));
+        kSampleRows.fill(form, QStringLiteral("1.1:30:0:0:"));
         f.store.CalculosDia2(1) = QStringLiteral("kept");
         f.store.TablaResultados(1, 4) = QStringLiteral("kept");
         const QStringList boxes = boxTexts(form);

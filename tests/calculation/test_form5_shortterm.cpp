@@ -2,34 +2,18 @@
 #include "data/numbers.h"
 #include "data/store.h"
 #include "support/fixture.h"
+#include "support/gridrows.h"
 
 #include <cmath>
 
 namespace {
 
-// A row as the earlier steps leave it; figures as their cells show them.
-struct RowSetup {
-    QString ed;
-    QString ec;
-    QString code;
-    QString mmp;
-    QString mg;
-    QString gsd;
-    QStringList samples;
-};
-
-void fill(Form5 &form, int task, int row, const RowSetup &s)
+// A row as the earlier steps leave it, numbered and of 30 minutes: ED, EC, code, MMP, MG, GSD and the
+// samples, figures as their cells show them.
+void fill(Form5 &form, int task, int row, const QStringList &cells)
 {
-    form.cell(task, row, Form5::kNo).text = QString::number(row);
-    form.cell(task, row, Form5::kED).text = s.ed;
-    form.cell(task, row, Form5::kEC).text = s.ec;
-    form.cell(task, row, Form5::kTM).text = QStringLiteral("30");
-    form.cell(task, row, Form5::kAdd).text = s.code;
-    form.cell(task, row, Form5::kMMP).text = s.mmp;
-    form.cell(task, row, Form5::kMG).text = s.mg;
-    form.cell(task, row, Form5::kGSD).text = s.gsd;
-    for (int j = 0; j < s.samples.size(); ++j)
-        form.cell(task, row, Form5::kC1 + j).text = s.samples[j];
+    static const GridRows columns(QStringLiteral("No TM ED EC Add MMP MG GSD C"));
+    columns.fill(form, task, row, QStringList{QString::number(row), QStringLiteral("30")} + cells);
 }
 
 // The short-term button of the task.
@@ -63,8 +47,8 @@ QStringList allShortTexts(Form5 &form)
 // and 4, 5 sum to the series 5, 7.
 void fillWorkedPair(Form5 &form, int task, int a, int b, const QString &code)
 {
-    fill(form, task, a, {"1", "10", code, "2.", "1.", "1.", {"1", "2", "3"}});
-    fill(form, task, b, {"10", "0", code, "6.", "1.", "1.", {"4", "5"}});
+    fill(form, task, a, {"1", "10", code, "2.", "1.", "1.", "1,2,3"});
+    fill(form, task, b, {"10", "0", code, "6.", "1.", "1.", "4,5"});
 }
 
 } // namespace
@@ -132,9 +116,9 @@ private slots:
         form.comba = 1;
         f.store.NumTareas = 2;
         f.store.NumContaminantes(2) = 3;
-        fill(form, 2, 3, {ed, ec, code, "1.", mg, gsd, {"1", "1"}});
+        fill(form, 2, 3, {ed, ec, code, "1.", mg, gsd, "1,1"});
         // The same code in another task makes no group here.
-        fill(form, 1, 1, {"1", "1", code, "1.", "1.", "1.", {"1", "1"}});
+        fill(form, 1, 1, {"1", "1", code, "1.", "1.", "1.", "1,1"});
         for (int k = 0; k < 4; ++k)
             form.shortCell(2, 4, k).text = QStringLiteral("old");
 
@@ -239,8 +223,8 @@ private slots:
         form.comba = 2;
         f.store.NumTareas = 1;
         f.store.NumContaminantes(1) = 4;
-        fill(form, 1, 2, {"1", "10", "4", "2.", "1.", "1.", firstSamples});
-        fill(form, 1, 4, {"10", "0", "4", "6.", "1.", "1.", secondSamples});
+        fill(form, 1, 2, {"1", "10", "4", "2.", "1.", "1.", firstSamples.join(u',')});
+        fill(form, 1, 4, {"10", "0", "4", "6.", "1.", "1.", secondSamples.join(u',')});
         form.cell(1, 2, Form5::kNo).text = no;
         form.shortCell(1, 2, Form5::kMGplus).text = QStringLiteral("old");
         form.shortCell(1, 2, Form5::kGSDplus).text = QStringLiteral("old");
@@ -288,8 +272,8 @@ private slots:
         form.comba = 1;
         f.store.NumTareas = 1;
         f.store.NumContaminantes(1) = 4;
-        fill(form, 1, 2, {"1", "10", "3", firstMmp, "1.", "1.", {"1", "2"}});
-        fill(form, 1, 4, {secondEd, "", "3", secondMmp, "1.", "1.", {"4", "5"}});
+        fill(form, 1, 2, {"1", "10", "3", firstMmp, "1.", "1.", "1,2"});
+        fill(form, 1, 4, {secondEd, "", "3", secondMmp, "1.", "1.", "4,5"});
 
         form.Command5_Click();
 
@@ -343,8 +327,8 @@ private slots:
         f.store.NumTareas = 1;
         f.store.NumContaminantes(1) = 5;
         fillWorkedPair(form, 1, 2, 4, QStringLiteral("3"));
-        fill(form, 1, 1, {"2", "0", "0", "3.1", ".46", "1.5", {"3", "4"}});
-        fill(form, 1, 5, {"2", "5", "5", "3.1", "1.2", "2.5", {"3", "4"}});
+        fill(form, 1, 1, {"2", "0", "0", "3.1", ".46", "1.5", "3,4"});
+        fill(form, 1, 5, {"2", "5", "5", "3.1", "1.2", "2.5", "3,4"});
 
         form.Command5_Click();
         const QStringList once = allShortTexts(form);

@@ -1,5 +1,6 @@
 #include "calculation/form5.h"
 #include "support/fixture.h"
+#include "support/gridrows.h"
 
 #include <QTest>
 
@@ -49,9 +50,8 @@ Form5 &layOut(Fixture &f, int tasks, int agents, int rows)
 // A row's sample cells from "4,,5": C1 "4", C2 empty, C3 "5".
 void setSamples(Form5 &form, int task, int row, const QString &samples)
 {
-    const QStringList texts = samples.split(u',');
-    for (int k = 0; k < Form5::kSampleColumns; ++k)
-        form.cell(task, row, Form5::kC1 + k).text = k < texts.size() ? texts[k] : QString();
+    static const GridRows cells(QStringLiteral("C"));
+    cells.fill(form, task, row, {samples});
 }
 
 void press(Form5 &form, int task)

@@ -9,23 +9,6 @@
 
 #include <QTest>
 
-namespace {
-
-// "name caption" for every entry, drop-downs as "name caption [child ...]".
-QStringList describe(const std::vector<MenuEntry> &entries)
-{
-    QStringList out;
-    for (const MenuEntry &e : entries) {
-        QString line = e.name + u'=' + e.caption;
-        if (!e.children.empty())
-            line += QStringLiteral(" [") + describe(e.children).join(QStringLiteral(", ")) + u']';
-        out << line;
-    }
-    return out;
-}
-
-} // namespace
-
 Q_DECLARE_METATYPE(ScreenId)
 
 class TestFrame : public QObject {

@@ -25,18 +25,6 @@ QStringList shown(const QList<QAction *> &actions)
     return out;
 }
 
-QStringList modelled(const std::vector<MenuEntry> &entries)
-{
-    QStringList out;
-    for (const MenuEntry &e : entries) {
-        QString line = e.name + u'=' + e.caption;
-        if (!e.children.empty())
-            line += QStringLiteral(" [") + modelled(e.children).join(QStringLiteral(", ")) + u']';
-        out << line;
-    }
-    return out;
-}
-
 } // namespace
 
 class TestGuiFrames : public QObject {
@@ -68,7 +56,7 @@ private slots:
         QCOMPARE(w.windowTitle(), model.caption);
         QCOMPARE(w.clientArea()->size(), QSize(model.clientWidth / ScreenWindow::kTwipsPerPixel,
                                                model.clientHeight / ScreenWindow::kTwipsPerPixel));
-        QCOMPARE(shown(w.menuBar()->actions()), modelled(model.menuBar));
+        QCOMPARE(shown(w.menuBar()->actions()), describe(model.menuBar));
         auto *label = f.widget<QLabel>(clock);
         QCOMPARE(label->geometry(), clockGeometry);
         QCOMPARE(label->text(), QStringLiteral("05:03:24     21:07:03"));

@@ -34,3 +34,15 @@ void pick(ComboBox &list, const QString &item)
     if (list.onClick)
         list.onClick();
 }
+
+QStringList describe(const std::vector<MenuEntry> &entries)
+{
+    QStringList out;
+    for (const MenuEntry &e : entries) {
+        QString line = e.name + u'=' + e.caption;
+        if (!e.children.empty())
+            line += QStringLiteral(" [") + describe(e.children).join(QStringLiteral(", ")) + u']';
+        out << line;
+    }
+    return out;
+}

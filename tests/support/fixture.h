@@ -37,6 +37,9 @@ struct Fixture {
     void choose(const QString &entryName);
 };
 
+// A menu bar as the screen models it: "name=caption" per entry, drop-downs as "name=caption [child, ...]".
+QStringList describe(const std::vector<MenuEntry> &entries);
+
 // Types keys into a box at its end, as the window does: the key handler first, then the character.
 void type(TextBox &box, const QString &keys);
 // Picks an item of a list, as a real pick does.
