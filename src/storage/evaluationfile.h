@@ -1,6 +1,10 @@
 #pragma once
 
-#include <QByteArray>
+// The dialog flow of "Recuperar datos" and "Guardar en disco ": which dialog, which question, which
+// message. The file's bytes and their checks are in evaluationformat.h.
+
+#include "storage/evaluationformat.h"
+
 #include <QString>
 
 class Dialogs;
@@ -30,24 +34,3 @@ inline void writeEvaluation(const Store &store, Dialogs &dialogs)
     QString fileName;
     writeEvaluation(store, dialogs, fileName);
 }
-
-// The file holds 1524 items, one a line, in a fixed order; every line ends with CR LF, texts are quoted and
-// in Windows-1252. The four statistics arrays are not in it.
-constexpr int kEvaluationLines = 1524;
-
-struct EncodedEvaluation {
-    bool ok = false;
-    QByteArray bytes;      // the whole file when ok
-    QString unsavableText; // when not ok: the first text the file cannot hold as it stands (may be empty)
-};
-
-// The file's bytes for the store, or the reason it cannot be saved without changing a text.
-EncodedEvaluation encodeEvaluation(const Store &store);
-
-struct DecodedEvaluation {
-    bool valid = false;
-    int failingLine = 0; // 1-based, when not valid
-};
-
-// Checks all of a file's bytes first; only a valid file replaces the items it holds in the store.
-DecodedEvaluation decodeEvaluation(const QByteArray &bytes, Store &store);

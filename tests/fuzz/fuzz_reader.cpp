@@ -2,7 +2,7 @@
 // a refused file leaves the store exactly as it was, and an accepted one writes back and reads again the
 // same.
 #include "data/store.h"
-#include "storage/evaluationfile.h"
+#include "storage/evaluationformat.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // Writes a few valid evaluation files to start the fuzzer from: an empty evaluation and a full one.
 #include "data/store.h"
-#include "storage/evaluationfile.h"
+#include "storage/evaluationformat.h"
 
 #include <QFile>
 #include <QString>
