@@ -2,6 +2,7 @@
 
 #include "store.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -58,7 +59,8 @@ SeriesStatistics seriesStatistics(const Samples &samples)
         squares += d * d;
     }
     const double s = n > 1 ? std::pow(squares / (n - 1), 0.5) : 0.0;
-    result.mg = std::exp(m);
+    // e^(ln x) is not always x: a single sample is its own geometric mean.
+    result.mg = n == 1 ? samples[0] : std::exp(m);
     result.gsd = std::exp(s);
     double factor = 1.0;
     if (n >= 3) {
@@ -91,4 +93,22 @@ double ProbSuperacion(double ratio, double gsd)
             return c.percent;
     }
     return 50.0;
+}
+
+double geometricMean(double a, double b, double c)
+{
+    const double product = a * b * c;
+    if (std::isnormal(product))
+        return std::pow(product, 1.0 / 3.0);
+    // The product left the range of a double although the mean lies within it: take the cube root of the
+    // mantissas' product and a third of the exponents apart.
+    int ea = 0;
+    int eb = 0;
+    int ec = 0;
+    const double mantissas = std::frexp(a, &ea) * std::frexp(b, &eb) * std::frexp(c, &ec);
+    const int exponent = ea + eb + ec;
+    const int rest = ((exponent % 3) + 3) % 3;
+    const double mean = std::ldexp(std::cbrt(std::ldexp(mantissas, rest)), (exponent - rest) / 3);
+    // Rounding must not carry the mean past the largest of the three (and beyond a double).
+    return std::clamp(mean, std::min({a, b, c}), std::max({a, b, c}));
 }

@@ -26,3 +26,6 @@ double CalculaMMP(Store &store, const Samples &samples, qint16 day, qint16 task,
 // Probability class, in per cent, that a short exposure exceeds a reference that is `ratio` times the
 // geometric mean: 0, 0.001, 0.01, 0.1, 1, 5 or 50.
 double ProbSuperacion(double ratio, double gsd);
+
+// The geometric mean of three positive finite numbers, also where their product is beyond a double.
+double geometricMean(double a, double b, double c);

@@ -1,9 +1,11 @@
 #include "form6.h"
 
 #include "data/numbers.h"
+#include "data/statistics.h"
 #include "data/store.h"
 #include "storage/evaluationfile.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -73,15 +75,14 @@ void Form6::Command1_Click()
 
 void Form6::geometricMean(int row)
 {
-    double product = 1;
+    std::array<double, kDays> indices{};
     for (int day = 0; day < kDays; ++day) {
-        const double index = num::parse(store.TablaResultados(row, storeColumn(kI1 + day)));
+        indices[std::size_t(day)] = num::parse(store.TablaResultados(row, storeColumn(kI1 + day)));
         // A workday not concluded (or an index of 0) gives no mean rather than a mean of 0.
-        if (!(index > 0))
+        if (!(indices[std::size_t(day)] > 0))
             return;
-        product *= index;
     }
-    const double mean = std::pow(product, 1.0 / 3.0);
+    const double mean = ::geometricMean(indices[0], indices[1], indices[2]);
     if (!std::isfinite(mean))
         return;
     const QString text = num::plain(mean);

@@ -20,8 +20,8 @@ constexpr QStringConverter::Flags kLineByLine =
     QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
 
 // Far above any real evaluation (about 8 KB); they keep a wrongly chosen huge file from filling the memory.
-constexpr qsizetype kLongestLine = 1024 * 1024;       // bytes of one line, its line end not counted
-constexpr qsizetype kLargestTexts = 16 * 1024 * 1024; // characters of all texts together
+constexpr qsizetype kLongestLine = 1024 * 1024;    // bytes of one line, its line end not counted
+constexpr qint64 kLargestItems = 16 * 1024 * 1024; // bytes of the item lines, line ends counted
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
@@ -111,6 +111,7 @@ public:
         const qint64 n = device_.readLine(buffer_.data(), buffer_.size());
         if (n <= 0)
             return Got::End;
+        bytes_ += n;
         qsizetype size = qsizetype(n);
         if (buffer_[size - 1] == '\n')
             --size;
@@ -125,12 +126,15 @@ public:
     }
     QByteArrayView line() const { return line_; }
     int number() const { return number_; } // of the line last asked for, 1-based
+    // The next item line, within the limits of one line and of all item lines together.
+    bool nextItem() { return next() == Got::Line && bytes_ <= kLargestItems; }
 
 private:
     QIODevice &device_;
     QByteArray buffer_;
     QByteArrayView line_;
     int number_ = 0;
+    qint64 bytes_ = 0;
 };
 
 // A file is read as UTF-8 when its lines are valid UTF-8 and hold at least one multi-byte sequence, as a
@@ -141,7 +145,7 @@ bool readsAsUtf8(QIODevice &device)
     LineSource lines(device);
     QStringDecoder utf8(QStringConverter::Utf8, kLineByLine);
     bool multiByte = false;
-    for (int i = 1; i <= kEvaluationLines && lines.next() == LineSource::Got::Line; ++i) {
+    for (int i = 1; i <= kEvaluationLines && lines.nextItem(); ++i) {
         const QString decoded = utf8(lines.line());
         if (utf8.hasError())
             return false;
@@ -169,9 +173,8 @@ public:
             fail(text);
             return;
         }
-        // The reader refuses longer lines and more text.
-        texts_ += text.size();
-        if (encoded.size() > kLongestLine - 2 || texts_ > kLargestTexts) {
+        // The reader refuses a longer line.
+        if (encoded.size() > kLongestLine - 2) {
             fail(QString());
             return;
         }
@@ -217,13 +220,15 @@ private:
     {
         result_.bytes += item;
         result_.bytes += "\r\n";
+        // The reader refuses a larger file.
+        if (result_.bytes.size() > kLargestItems)
+            fail(QString());
     }
     void fail(const QString &text) { result_ = {false, {}, text, line_}; }
 
     EncodedEvaluation result_{true, {}, {}, 0};
     QStringEncoder encoder_{kCodePage};
     int line_ = 0;
-    qsizetype texts_ = 0;
     int firstWideLine_ = 0;
     QString firstWideText_;
 };
@@ -305,8 +310,7 @@ public:
             }
         }
         const QString text = line.mid(first + 1, last - first - 1);
-        texts_ += text.size();
-        if (hasControlCharacter(text) || texts_ > kLargestTexts || (utf8_ && !savable(text))) {
+        if (hasControlCharacter(text) || (utf8_ && !savable(text))) {
             fail();
             return;
         }
@@ -346,7 +350,7 @@ private:
     {
         if (failed_)
             return false;
-        if (lines_.next() != LineSource::Got::Line) {
+        if (!lines_.nextItem()) {
             fail();
             return false;
         }
@@ -390,7 +394,6 @@ private:
     bool utf8_;
     QStringDecoder decoder_;
     QStringEncoder encoder_{kCodePage};
-    qsizetype texts_ = 0;
     bool failed_ = false;
 };
 

@@ -55,6 +55,25 @@ private slots:
         QCOMPARE(store.MediaGeometrica(1, 1, 1), 0.0); // nothing else written
     }
 
+    void oneSampleIsItsOwnMean_data()
+    {
+        QTest::addColumn<double>("sample");
+        QTest::newRow("7") << 7.0; // e^(ln 7) is 6.9999999999999991
+        QTest::newRow("0.3") << 0.3;
+        QTest::newRow("tiny") << 1e-300;
+        QTest::newRow("huge") << 1.7976931348623157e308;
+    }
+    void oneSampleIsItsOwnMean()
+    {
+        QFETCH(double, sample);
+        // QCOMPARE would take two doubles within 12 digits as equal.
+        const auto exact = [](double x) { return QByteArray::number(x, 'g', 17); };
+        Store store;
+        QCOMPARE(exact(CalculaMMP(store, Samples{sample, 0, 0, 0, 0, 0}, 1, 2, 3)), exact(sample));
+        QCOMPARE(exact(store.MediaGeometrica(1, 2, 3)), exact(sample));
+        QCOMPARE(store.DesviacionGeometrica(1, 2, 3), 1.0);
+    }
+
     void noSampleKeepsEarlierStatistics()
     {
         Store store;

@@ -104,9 +104,27 @@ private slots:
         QTest::newRow("negative I3") << "2"
                                      << "4"
                                      << "-1" << kNoValue << "9.9";
-        QTest::newRow("product beyond a double") << "1e200"
-                                                 << "1e200"
-                                                 << "1e200" << kNoValue << "9.9";
+        // The product leaves the range of a double; the mean does not.
+        QTest::newRow("three huge indices") << "1e200"
+                                            << "1e200"
+                                            << "1e200"
+                                            << "1e+200"
+                                            << "1e+200";
+        QTest::newRow("three tiny indices") << "1e-200"
+                                            << "2e-200"
+                                            << "4e-200"
+                                            << "2e-200"
+                                            << "2e-200";
+        QTest::newRow("largest doubles") << "1.7976931348623157e308"
+                                         << "1.7976931348623157e308"
+                                         << "1.7976931348623157e308"
+                                         << "1.79769313486232e+308"
+                                         << "1.79769313486232e+308";
+        QTest::newRow("smallest doubles") << "5e-324"
+                                          << "5e-324"
+                                          << "5e-324"
+                                          << "4.94065645841247e-324"
+                                          << "4.94065645841247e-324";
     }
     void geometricMeanOfTheThreeWorkdays()
     {
