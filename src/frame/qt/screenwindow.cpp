@@ -174,6 +174,7 @@ void ScreenWindow::build()
                 *box, [this] { sync(); }, client_);
             edit->setAlignment(qalign(box->align) | Qt::AlignVCenter);
             edit->setTextMargins(0, 0, 0, 0);
+            edit->setMaxLength(std::numeric_limits<int>::max()); // a box holds its whole text, however long
             edit->setContextMenuPolicy(Qt::DefaultContextMenu);
             w = edit;
         } else if (auto *list = dynamic_cast<ComboBox *>(c)) {
