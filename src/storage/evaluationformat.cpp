@@ -8,6 +8,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -97,26 +98,37 @@ bool hasHighByte(QByteArrayView bytes)
     return false;
 }
 
-// The lines of a device without their line ends (LF or CR LF), one at a time into one buffer, so that a
-// huge file costs no more memory than a small one.
+// The lines of a device without their line ends (LF or CR LF), one at a time into one buffer that grows
+// no larger than the longest line, so that a huge file costs no more memory than a small one.
 class LineSource {
 public:
     enum class Got { Line, End, TooLong };
 
-    explicit LineSource(QIODevice &device) : device_(device), buffer_(kLongestLine + 3, Qt::Uninitialized) {}
+    explicit LineSource(QIODevice &device) : device_(device), buffer_(4096, Qt::Uninitialized) {}
 
     Got next()
     {
         ++number_;
-        const qint64 n = device_.readLine(buffer_.data(), buffer_.size());
-        if (n <= 0)
-            return Got::End;
-        bytes_ += n;
-        qsizetype size = qsizetype(n);
-        if (buffer_[size - 1] == '\n')
-            --size;
-        else if (size == buffer_.size() - 1)
-            return Got::TooLong; // stops before the rest of the line is read
+        qsizetype size = 0;
+        for (;;) {
+            const qint64 n = device_.readLine(buffer_.data() + size, buffer_.size() - size);
+            if (n <= 0) {
+                if (size == 0)
+                    return Got::End;
+                break; // the last line, without a line end
+            }
+            size += qsizetype(n);
+            bytes_ += n;
+            if (buffer_[size - 1] == '\n') {
+                --size;
+                break;
+            }
+            // Stops before the rest of the line is read.
+            if (size > kLongestLine + 1)
+                return Got::TooLong;
+            if (size == buffer_.size() - 1)
+                buffer_.resize(std::min(2 * buffer_.size(), kLongestLine + 3));
+        }
         if (size > 0 && buffer_[size - 1] == '\r')
             --size;
         if (size > kLongestLine)
@@ -137,9 +149,9 @@ private:
     qint64 bytes_ = 0;
 };
 
-// A file is read as UTF-8 when its lines are valid UTF-8 and hold at least one multi-byte sequence, as a
-// text editor may save it. Only the item lines are judged: after them only empty lines are accepted, and
-// a line refused whatever the code page ends the judgement, so this pass never reads more than the next.
+// A file is read as UTF-8 when it is valid UTF-8 holding at least one multi-byte sequence, as a text editor
+// may save it. Only the item lines within the reader's limits are judged: an accepted file holds nothing but
+// empty lines after them, and a huge file is judged by its start.
 bool readsAsUtf8(QIODevice &device)
 {
     LineSource lines(device);

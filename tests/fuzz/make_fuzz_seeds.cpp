@@ -1,9 +1,11 @@
-// Writes a few valid evaluation files to start the fuzzer from: an empty evaluation and a full one.
+// Writes a few valid evaluation files to start the fuzzer from: an empty evaluation and a full one, the
+// full one also in UTF-8.
 #include "data/store.h"
 #include "storage/evaluationformat.h"
 
 #include <QFile>
 #include <QString>
+#include <QStringDecoder>
 
 #include <cstdio>
 
@@ -41,11 +43,14 @@ Store full()
     return s;
 }
 
-bool write(const QString &path, const Store &store)
+// With `utf8`, the file as a text editor may save it again.
+bool write(const QString &path, const Store &store, bool utf8 = false)
 {
     const EncodedEvaluation file = encodeEvaluation(store);
+    QStringDecoder windows1252("windows-1252");
+    const QByteArray bytes = utf8 ? QString(windows1252(file.bytes)).toUtf8() : file.bytes;
     QFile out(path);
-    return file.ok && out.open(QIODevice::WriteOnly) && out.write(file.bytes) == file.bytes.size();
+    return file.ok && out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
 }
 
 } // namespace
@@ -58,6 +63,7 @@ int main(int argc, char *argv[])
     }
     const QString dir = QString::fromLocal8Bit(argv[1]);
     const bool ok = write(dir + QStringLiteral("/empty.doc"), Store()) &&
-                    write(dir + QStringLiteral("/full.doc"), full());
+                    write(dir + QStringLiteral("/full.doc"), full()) &&
+                    write(dir + QStringLiteral("/full-utf8.doc"), full(), true);
     return ok ? 0 : 1;
 }
