@@ -4,8 +4,8 @@
 #include "frame/qt/application.h"
 #include "guisupport.h"
 #include "storage/evaluationfile.h"
+#include "support/files.h"
 
-#include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -28,9 +28,7 @@ private slots:
             source->DatosEmpresa(i) = QStringLiteral("Campo %1").arg(i);
         source->DatosEmpresa(1) = name;
         const QByteArray bytes = encodeEvaluation(*source).bytes;
-        QFile file(read);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-        file.close();
+        writeFile(read, bytes);
 
         WindowFixture f;
         f.navigation.start(ScreenId::Form2);
@@ -49,9 +47,7 @@ private slots:
         f.dialogs.expectFile(saved);
         f.dialogs.expectQuestion(QStringLiteral("El archivo no existe. ¿Desea crearlo?"), Answer::Yes);
         f.trigger(QStringLiteral("guardararchivo"));
-        QFile again(saved);
-        QVERIFY(again.open(QIODevice::ReadOnly));
-        QCOMPARE(again.readAll(), bytes);
+        QCOMPARE(readAll(saved), bytes);
         f.settle();
         VERIFY_DIALOGS(f);
     }

@@ -1,6 +1,8 @@
 #include "data/store.h"
+#include "filemessages.h"
 #include "storage/evaluationfile.h"
 #include "support/commalocale.h"
+#include "support/files.h"
 #include "support/scripteddialogs.h"
 
 #include <QDir>
@@ -11,15 +13,6 @@
 #include <memory>
 
 namespace {
-
-const QString kNotOpened = QStringLiteral("No se ha podido abrir el archivo");
-const QString kNotSaved = QStringLiteral("No se ha podido guardar la evaluación");
-const QString kCreate = QStringLiteral("El archivo no existe. ¿Desea crearlo?");
-
-QString notValid(int line)
-{
-    return QStringLiteral("El archivo no contiene una evaluación válida (línea %1)").arg(line);
-}
 
 // The type of every line, spelled out from the file's layout table: t text, n number.
 QByteArray lineTypes()
@@ -111,19 +104,6 @@ std::unique_ptr<Store> filledStore()
             s->TablaResultados(r, c) = QStringLiteral("%1-%2").arg(r).arg(c);
     }
     return s;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // The evaluation file where things go wrong: a full disk while saving, a path that is not a regular file,
 // a file saved again as UTF-8, and huge files.
 #include "data/store.h"
+#include "filemessages.h"
 #include "storage/evaluationfile.h"
+#include "support/files.h"
 #include "support/scripteddialogs.h"
 
 #include <QDir>
@@ -25,15 +27,6 @@
 #include <unistd.h>
 
 namespace {
-
-const QString kNotOpened = QStringLiteral("No se ha podido abrir el archivo");
-const QString kNotSaved = QStringLiteral("No se ha podido guardar la evaluación");
-const QString kCreate = QStringLiteral("El archivo no existe. ¿Desea crearlo?");
-
-QString notValid(int line)
-{
-    return QStringLiteral("El archivo no contiene una evaluación válida (línea %1)").arg(line);
-}
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kAddressSanitizer = true; // reserves far more address space than any limit would leave
@@ -66,19 +59,6 @@ QByteArrayList fileLines(const Store &store)
     for (QByteArray &line : lines)
         line.chop(1);
     return lines;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 QStringList entries(const QString &dir)
