@@ -424,12 +424,14 @@ DecodedEvaluation decodeEvaluation(QIODevice &device, Store &store)
     const bool utf8 = readsAsUtf8(device);
     if (!device.seek(start))
         return {false, 1};
+    // Read apart: a file refused at its last line leaves the store as it was.
     auto candidate = std::make_unique<Store>(store);
     Reader reader(device, utf8);
     forEachItem(*candidate, reader);
     reader.checkEnd();
     if (reader.failed())
         return {false, reader.failingLine()};
+    // Texts read as UTF-8 that the writer could not put back as they are refuse the file.
     if (utf8) {
         const EncodedEvaluation again = encodeEvaluation(*candidate);
         if (!again.ok)
