@@ -87,23 +87,37 @@ private:
     QPixmap picture_;
 };
 
-void applyColours(QWidget *widget, const Control &c, QPalette::ColorRole backRole,
-                  QPalette::ColorRole foreRole, bool transparentByDefault)
+// A palette with the control's colours in the given roles; fore stays the same when the widget is disabled.
+QPalette coloured(const Control &c, QPalette::ColorRole backRole, QPalette::ColorRole foreRole)
 {
     QPalette palette = QApplication::palette();
-    const std::optional<QColor> back = qcolor(c.back);
-    const std::optional<QColor> fore = qcolor(c.fore);
-    if (back)
+    if (const std::optional<QColor> back = qcolor(c.back))
         palette.setColor(backRole, *back);
-    if (fore) {
+    if (const std::optional<QColor> fore = qcolor(c.fore)) {
         palette.setColor(foreRole, *fore);
         palette.setColor(QPalette::Disabled, foreRole, *fore);
     }
-    if (widget->palette() != palette)
-        widget->setPalette(palette);
-    const bool fill = back.has_value() || !transparentByDefault;
-    if (widget->autoFillBackground() != fill)
-        widget->setAutoFillBackground(fill);
+    return palette;
+}
+
+// Everything a widget shows of its control besides its text and flags, built whole before it is compared
+// with the widget: setting a palette or font repaints the widget, so each is set at most once a pass.
+// A font fitted to the text would be computed here too, since a pass reaches a widget whenever its text
+// changed.
+struct Look {
+    std::optional<QPalette> palette; // none: the widget keeps the application's
+    bool autoFill = false;
+    QFont font;
+};
+
+void apply(QWidget *widget, const Look &look)
+{
+    if (look.palette && widget->palette() != *look.palette)
+        widget->setPalette(*look.palette);
+    if (widget->autoFillBackground() != look.autoFill)
+        widget->setAutoFillBackground(look.autoFill);
+    if (widget->font() != look.font)
+        widget->setFont(look.font);
 }
 
 } // namespace
@@ -164,19 +178,22 @@ void ScreenWindow::build()
     std::vector<std::pair<int, QWidget *>> tabbed;
     for (Control *c : screen_.controls()) {
         QWidget *w = nullptr;
+        Kind kind = Kind::Label;
         if (auto *label = dynamic_cast<Label *>(c)) {
             auto *l = new QLabel(client_);
             l->setWordWrap(label->wordWrap);
             l->setAlignment(qalign(label->align) | Qt::AlignTop);
             w = l;
         } else if (auto *box = dynamic_cast<TextBox *>(c)) {
-            auto *edit = new CellEdit(
-                *box, [this] { sync(); }, client_);
+            const std::size_t index = bound_.size();
+            auto *edit =
+                new CellEdit(*box, {[this, index] { syncOne(bound_[index]); }, [this] { sync(); }}, client_);
             edit->setAlignment(qalign(box->align) | Qt::AlignVCenter);
             edit->setTextMargins(0, 0, 0, 0);
             edit->setMaxLength(std::numeric_limits<int>::max()); // a box holds its whole text, however long
             edit->setContextMenuPolicy(Qt::DefaultContextMenu);
             w = edit;
+            kind = Kind::Box;
         } else if (auto *list = dynamic_cast<ComboBox *>(c)) {
             auto *pick = new PickList(*list, client_);
             connect(pick, &QComboBox::activated, this, [this, list](int i) {
@@ -186,29 +203,31 @@ void ScreenWindow::build()
                 handle(list->onClick);
             });
             w = pick;
+            kind = Kind::List;
         } else if (auto *button = dynamic_cast<Button *>(c)) {
             auto *b = new QPushButton(client_);
             b->setAutoDefault(false);
             connect(b, &QPushButton::clicked, this, [this, button] { handle(button->onClick); });
             w = b;
+            kind = Kind::Button;
         } else if (auto *picture = dynamic_cast<Picture *>(c)) {
             auto *p = new QLabel(client_);
             p->setPixmap(QPixmap(picture->resource));
             p->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             w = p;
+            kind = Kind::Picture;
         }
         if (w == nullptr)
             continue;
         w->setObjectName(c->objectName());
         w->setGeometry(pixels(c->geometry));
-        w->setFont(qfont(c->font));
         if (!c->toolTip.isEmpty())
             w->setToolTip(c->toolTip);
         if (c->tabIndex >= 0)
             tabbed.emplace_back(c->tabIndex, w);
         else if (!dynamic_cast<Label *>(c) && !dynamic_cast<Picture *>(c))
             w->setFocusPolicy(Qt::ClickFocus);
-        bound_.push_back({c, w});
+        bound_.push_back({c, w, kind, std::nullopt});
     }
     std::stable_sort(tabbed.begin(), tabbed.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
@@ -216,16 +235,79 @@ void ScreenWindow::build()
         QWidget::setTabOrder(tabbed[i - 1].second, tabbed[i].second);
 }
 
-void ScreenWindow::syncOne(const Bound &b)
+namespace {
+
+int pickIndex(const ComboBox &list)
 {
+    return list.text.isEmpty() ? -1 : int(list.items.indexOf(list.text));
+}
+
+} // namespace
+
+ScreenWindow::Shown ScreenWindow::stateOf(const Bound &b)
+{
+    const Control &c = *b.control;
+    Shown s{{}, c.font, c.fore, c.back, c.visible, c.enabled};
+    switch (b.kind) {
+    case Kind::Label:
+        s.text = static_cast<const Label &>(c).caption;
+        break;
+    case Kind::Box: {
+        const auto &box = static_cast<const TextBox &>(c);
+        s.text = box.text;
+        s.locked = box.locked;
+        s.readOnly = box.locked || box.readOnly || box.discardsKeys;
+        break;
+    }
+    case Kind::List:
+        s.text = static_cast<const ComboBox &>(c).text;
+        s.locked = static_cast<const ComboBox &>(c).locked;
+        break;
+    case Kind::Button:
+        s.text = static_cast<const Button &>(c).caption;
+        break;
+    case Kind::Picture:
+        break;
+    }
+    return s;
+}
+
+bool ScreenWindow::inLine(const Bound &b) const
+{
+    if (!b.shown || !(*b.shown == stateOf(b)))
+        return false;
+    switch (b.kind) {
+    case Kind::Box:
+        return static_cast<const CellEdit *>(b.widget)->text() ==
+               static_cast<const TextBox *>(b.control)->text;
+    case Kind::List:
+        return static_cast<const PickList *>(b.widget)->currentIndex() ==
+               pickIndex(*static_cast<const ComboBox *>(b.control));
+    default:
+        return true;
+    }
+}
+
+void ScreenWindow::syncOne(Bound &b)
+{
+    if (inLine(b))
+        return;
     Control *c = b.control;
     QWidget *w = b.widget;
-    if (auto *label = dynamic_cast<Label *>(c)) {
+    Look look;
+    look.font = qfont(c->font);
+    switch (b.kind) {
+    case Kind::Label: {
         auto *l = static_cast<QLabel *>(w);
-        if (l->text() != label->caption)
-            l->setText(label->caption);
-        applyColours(l, *c, QPalette::Window, QPalette::WindowText, true);
-    } else if (auto *box = dynamic_cast<TextBox *>(c)) {
+        const QString &caption = static_cast<Label *>(c)->caption;
+        if (l->text() != caption)
+            l->setText(caption);
+        look.palette = coloured(*c, QPalette::Window, QPalette::WindowText);
+        look.autoFill = qcolor(c->back).has_value(); // transparent unless coloured
+        break;
+    }
+    case Kind::Box: {
+        auto *box = static_cast<TextBox *>(c);
         auto *edit = static_cast<CellEdit *>(w);
         if (edit->text() != box->text) {
             edit->setText(box->text); // only when it differs: setText moves the caret
@@ -235,46 +317,58 @@ void ScreenWindow::syncOne(const Bound &b)
         const bool readOnly = !box->writable();
         if (edit->isReadOnly() != readOnly)
             edit->setReadOnly(readOnly);
-        applyColours(edit, *c, QPalette::Base, QPalette::Text, false);
+        look.palette = coloured(*c, QPalette::Base, QPalette::Text);
         // A locked box in the usual colours is drawn grey, so the open cells of a grid stand out.
         const bool usual =
             c->back.kind == Colour::Kind::Default || c->back.kind == Colour::Kind::WindowBackground;
-        if (box->locked && usual) {
-            QPalette palette = edit->palette();
-            palette.setColor(QPalette::Base, QApplication::palette().color(QPalette::Window));
-            if (edit->palette() != palette)
-                edit->setPalette(palette);
-        }
-    } else if (auto *list = dynamic_cast<ComboBox *>(c)) {
+        if (box->locked && usual)
+            look.palette->setColor(QPalette::Base, QApplication::palette().color(QPalette::Window));
+        look.autoFill = true;
+        break;
+    }
+    case Kind::List: {
+        auto *list = static_cast<ComboBox *>(c);
         auto *pick = static_cast<PickList *>(w);
-        const int index = list->text.isEmpty() ? -1 : int(list->items.indexOf(list->text));
+        const int index = pickIndex(*list);
         if (pick->currentIndex() != index)
             pick->setCurrentIndex(index);
-        applyColours(pick, *c, QPalette::Base, QPalette::Text, false);
-        QPalette palette = pick->palette();
-        if (auto fore = qcolor(c->fore)) {
-            palette.setColor(QPalette::ButtonText, *fore);
-            if (pick->palette() != palette)
-                pick->setPalette(palette);
-        }
-    } else if (auto *button = dynamic_cast<Button *>(c)) {
-        auto *b2 = static_cast<QPushButton *>(w);
-        if (b2->text() != button->caption)
-            b2->setText(button->caption);
+        look.palette = coloured(*c, QPalette::Base, QPalette::Text);
+        if (auto fore = qcolor(c->fore))
+            look.palette->setColor(QPalette::ButtonText, *fore);
+        look.autoFill = true;
+        break;
     }
+    case Kind::Button: {
+        auto *button = static_cast<QPushButton *>(w);
+        const QString &caption = static_cast<Button *>(c)->caption;
+        if (button->text() != caption)
+            button->setText(caption);
+        break;
+    }
+    case Kind::Picture:
+        break;
+    }
+    apply(w, look);
     if (w->isEnabled() != c->enabled)
         w->setEnabled(c->enabled);
     // isVisibleTo: the window itself may still be hidden while it is being built.
     if (w->isVisibleTo(this) != c->visible)
         w->setVisible(c->visible);
+    b.shown = stateOf(b);
 }
 
 void ScreenWindow::sync()
 {
     if (windowTitle() != screen_.caption)
         setWindowTitle(screen_.caption);
-    for (const Bound &b : bound_)
+    for (Bound &b : bound_)
         syncOne(b);
+}
+
+void ScreenWindow::forget()
+{
+    for (Bound &b : bound_)
+        b.shown.reset();
 }
 
 void ScreenWindow::handle(const std::function<void()> &handler)
@@ -295,11 +389,19 @@ void ScreenWindow::tick()
 {
     screen_.Timer1_Timer();
     // Only the clock label: a tick may come while a handler waits for an answer in a modal box.
-    for (const Bound &b : bound_) {
+    for (Bound &b : bound_) {
         if (b.control == screen_.clockLabel)
             syncOne(b);
     }
     clock_.start(1000 - QTime::currentTime().msec() + 5);
+}
+
+void ScreenWindow::changeEvent(QEvent *event)
+{
+    // The looks are built from the application's palette: a new one means every widget is compared again.
+    if (event->type() == QEvent::PaletteChange)
+        forget();
+    QMainWindow::changeEvent(event);
 }
 
 void ScreenWindow::closeEvent(QCloseEvent *event)

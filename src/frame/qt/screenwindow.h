@@ -1,17 +1,21 @@
 #pragma once
 
+#include "frame/controls.h"
+
 #include <QMainWindow>
 #include <QTimer>
 
+#include <optional>
 #include <vector>
 
 class Screen;
-struct Control;
 class QMenu;
 
 // The one generic window: it draws any screen model. Each control becomes a widget at its twips position
 // (15 twips a pixel); widget events call the control's handler, and after every handler the window brings
-// every widget in line with its control (text, visibility, lock, colours, captions).
+// every widget in line with its control (text, visibility, lock, colours, captions). A pass touches only the
+// widgets whose control differs from what the window last set, so a key costs the same on a screen of 480
+// controls as on one of 40.
 class ScreenWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -22,6 +26,8 @@ public:
     QWidget *clientArea() const { return client_; }
     // Brings every widget in line with its control.
     void sync();
+    // Forgets what the widgets were set from, so the next pass compares every widget afresh.
+    void forget();
     // Runs a model handler, then brings the widgets in line.
     void handle(const std::function<void()> &handler);
     // Hides a window whose screen has been left; it runs no handler any more.
@@ -31,17 +37,37 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    enum class Kind : quint8 { Label, Box, List, Button, Picture };
+    // The control state a widget was last brought in line from. What a user changes in the widget itself (a
+    // box's text, a list's pick) is compared with the widget instead, on every pass.
+    struct Shown {
+        QString text; // caption, box text or picked item
+        Font font;
+        Colour fore;
+        Colour back;
+        bool visible = false;
+        bool enabled = false;
+        bool locked = false;
+        bool readOnly = false;
+        friend bool operator==(const Shown &, const Shown &) = default;
+    };
     struct Bound {
         Control *control;
         QWidget *widget;
+        Kind kind;
+        std::optional<Shown> shown; // empty until first brought in line
     };
     void build();
     void buildMenu();
     void addMenuEntries(QMenu *menu, std::vector<struct MenuEntry> &entries);
     void tick();
-    void syncOne(const Bound &bound);
+    static Shown stateOf(const Bound &bound);
+    bool inLine(const Bound &bound) const;
+    // Brings one widget in line when its control changed; sets each property at most once.
+    void syncOne(Bound &bound);
 
     Screen &screen_;
     QWidget *client_ = nullptr;

@@ -9,6 +9,8 @@
 #include <QMimeData>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 bool isControl(char32_t c)
@@ -22,9 +24,50 @@ bool isPrintableKey(const QKeyEvent *event)
     return !text.isEmpty() && !isControl(text.front().unicode());
 }
 
+// Characters that passed the key rule but are not in the widget yet: inserting a long paste one character at
+// a time would lay the whole text out again for each. `text()` is what the widget will hold once they are
+// inserted at the caret, replacing the selection, up to the widget's length limit, as one at a time would.
+class PendingInsert {
+public:
+    explicit PendingInsert(QLineEdit &edit) : edit_(edit) {}
+
+    bool empty() const { return chars_.isEmpty(); }
+    void add(char32_t c)
+    {
+        if (empty()) {
+            QString base = edit_.text();
+            qsizetype caret = edit_.cursorPosition();
+            if (edit_.hasSelectedText()) {
+                caret = edit_.selectionStart();
+                base.remove(caret, edit_.selectionLength());
+            }
+            left_ = base.left(caret);
+            right_ = base.mid(caret);
+            room_ = std::max<qsizetype>(0, edit_.maxLength() - base.size());
+        }
+        chars_ += QString::fromUcs4(&c, 1);
+    }
+    QString text() const { return empty() ? edit_.text() : left_ + chars_.left(room_) + right_; }
+    // Puts the characters into the widget.
+    void flush()
+    {
+        if (empty())
+            return;
+        edit_.insert(chars_);
+        chars_.clear();
+    }
+
+private:
+    QLineEdit &edit_;
+    QString chars_;
+    QString left_;
+    QString right_;
+    qsizetype room_ = 0;
+};
+
 } // namespace
 
-CellEdit::CellEdit(TextBox &box, std::function<void()> sync, QWidget *parent)
+CellEdit::CellEdit(TextBox &box, SyncHooks sync, QWidget *parent)
     : QLineEdit(parent), box_(box), sync_(std::move(sync))
 {
     setObjectName(box.objectName());
@@ -38,26 +81,46 @@ bool CellEdit::writable() const
 
 void CellEdit::key(int code)
 {
-    if (box_.onKeyPress)
-        box_.onKeyPress(code);
-    sync_(); // the handler may have changed the box (Backspace empties a numeric cell first)
-    if (code == 0 || !writable())
-        return;
-    if (code == kBackspace)
-        backspace();
-    else if (code == '\r')
-        return; // a single-line box takes no line end
-    else {
-        const char32_t c = char32_t(code);
-        insert(QString::fromUcs4(&c, 1));
+    type(std::u32string(1, char32_t(code)));
+}
+
+void CellEdit::type(const std::u32string &codes)
+{
+    PendingInsert pending(*this);
+    for (char32_t c : codes) {
+        int code = int(c);
+        if (box_.onKeyPress)
+            box_.onKeyPress(code);
+        // The handler may have changed the box (Backspace empties a numeric cell first): the widget then
+        // takes the characters so far, and the box's new text, before this one goes in at the caret.
+        if (pending.empty() || box_.text != pending.text()) {
+            pending.flush();
+            sync_.box();
+        }
+        if (code == 0 || !writable())
+            continue;
+        if (code == kBackspace) {
+            pending.flush();
+            backspace();
+            box_.text = text();
+        } else if (code != '\r') { // a single-line box takes no line end
+            pending.add(char32_t(code));
+            box_.text = pending.text();
+        }
     }
-    box_.text = text();
+    if (!pending.empty()) {
+        pending.flush();
+        box_.text = text();
+    }
+    sync_.window();
 }
 
 void CellEdit::offer(const QString &text)
 {
+    std::u32string codes;
     for (char32_t c : text.toUcs4())
-        key(isControl(c) ? ' ' : int(c));
+        codes.push_back(isControl(c) ? U' ' : c);
+    type(codes);
 }
 
 void CellEdit::pasteFromClipboard()
@@ -90,7 +153,7 @@ void CellEdit::keyPressEvent(QKeyEvent *event)
     QLineEdit::keyPressEvent(event);
     if (box_.text != text()) {
         box_.text = text();
-        sync_();
+        sync_.window();
     }
 }
 
@@ -112,7 +175,7 @@ void CellEdit::contextMenuEvent(QContextMenuEvent *event)
     connect(cutAction, &QAction::triggered, this, [this] {
         cut();
         box_.text = text();
-        sync_();
+        sync_.window();
     });
     QAction *copyAction = menu.addAction(QLineEdit::tr("&Copy"));
     copyAction->setEnabled(hasSelectedText());
@@ -153,7 +216,7 @@ void CellEdit::mouseDoubleClickEvent(QMouseEvent *event)
     QLineEdit::mouseDoubleClickEvent(event);
     if (box_.onDblClick) {
         box_.onDblClick();
-        sync_();
+        sync_.window();
     }
 }
 

@@ -6,6 +6,13 @@
 #include <QLineEdit>
 
 #include <functional>
+#include <string>
+
+// How a box asks its window to bring widgets in line with their controls.
+struct SyncHooks {
+    std::function<void()> box;    // this box alone: its key handler may have changed it
+    std::function<void()> window; // every widget whose control changed: once a key or a paste is done
+};
 
 // A single-line box whose every insertion goes through its control's key handler: typing, pasting by keys
 // or menu, middle-click selection, dropping and input-method commits. Control characters become blanks
@@ -13,7 +20,7 @@
 class CellEdit : public QLineEdit {
     Q_OBJECT
 public:
-    CellEdit(TextBox &box, std::function<void()> sync, QWidget *parent);
+    CellEdit(TextBox &box, SyncHooks sync, QWidget *parent);
 
     // Offers text to the box character by character, as if typed at the caret.
     void offer(const QString &text);
@@ -28,11 +35,13 @@ protected:
 
 private:
     void key(int code);
+    // The key rule for each code in turn, then the window brought in line once.
+    void type(const std::u32string &codes);
     void pasteFromClipboard();
     bool writable() const;
 
     TextBox &box_;
-    std::function<void()> sync_;
+    SyncHooks sync_;
 };
 
 // A pick-only list: no typing, no search by typed letters, no wheel; picks by mouse or arrow keys run the
