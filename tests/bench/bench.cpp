@@ -136,8 +136,8 @@ Layout layOut(ScreenWindow &window, Form5 &form, bool pointerOver, int runs)
     Layout result;
     const auto shownCount = [&] {
         int n = 0;
-        for (QWidget *w : window.clientArea()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            n += w->isVisibleTo(&window) ? 1 : 0;
+        for (const Control *c : form.controls())
+            n += c->visible ? 1 : 0;
         return n;
     };
     QAction *entry = window.findChild<QAction *>(QStringLiteral("introprimero"));
@@ -292,8 +292,7 @@ int main(int argc, char *argv[])
     ratio("  the same paste, in calculation keys", cell.paste, cell.key, "keys", 50);
 
     std::printf("Step buttons, click up to the end of its repaint (median of 10 chains):\n");
-    const double repaint = median(50, [&] { window.repaint(); });
-    row("forced repaint of the whole window", repaint);
+    std::vector<double> repaints;
     struct Step {
         const char *label;
         const char *button;
@@ -311,6 +310,9 @@ int main(int argc, char *argv[])
             typeSamples(form);
         });
         settle();
+        // The yardstick in the same stretch of time as the steps: the machine may be busy with others.
+        for (int i = 0; i < 5; ++i)
+            repaints.push_back(median(1, [&] { window.repaint(); }));
         for (Step &step : chain) {
             auto *button = window.findChild<QPushButton *>(QString::fromLatin1(step.button));
             step.times.push_back(median(1, [&] {
@@ -319,6 +321,9 @@ int main(int argc, char *argv[])
             }));
         }
     }
+    std::sort(repaints.begin(), repaints.end());
+    const double repaint = repaints[repaints.size() / 2];
+    row("forced repaint of the whole window", repaint);
     for (Step &step : chain) {
         std::sort(step.times.begin(), step.times.end());
         ratio(step.label, step.times[step.times.size() / 2], repaint, "the forced repaint", 2);

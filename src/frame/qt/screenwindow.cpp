@@ -102,22 +102,22 @@ QPalette coloured(const Control &c, QPalette::ColorRole backRole, QPalette::Colo
 
 // Everything a widget shows of its control besides its text and flags, built whole before it is compared
 // with the widget: setting a palette or font repaints the widget, so each is set at most once a pass.
-// A font fitted to the text would be computed here too, since a pass reaches a widget whenever its text
-// changed.
 struct Look {
-    std::optional<QPalette> palette; // none: the widget keeps the application's
+    const QPalette *palette = nullptr; // none: the widget keeps the application's
     bool autoFill = false;
-    QFont font;
+    // Only when the control's font changed since the last pass. A font fitted to the text would be computed
+    // here too when the text changed, since a pass reaches the widget then.
+    std::optional<QFont> font;
 };
 
 void apply(QWidget *widget, const Look &look)
 {
-    if (look.palette && widget->palette() != *look.palette)
+    if (look.palette != nullptr && widget->palette() != *look.palette)
         widget->setPalette(*look.palette);
     if (widget->autoFillBackground() != look.autoFill)
         widget->setAutoFillBackground(look.autoFill);
-    if (widget->font() != look.font)
-        widget->setFont(look.font);
+    if (look.font && widget->font() != *look.font)
+        widget->setFont(*look.font);
 }
 
 } // namespace
@@ -295,14 +295,14 @@ void ScreenWindow::syncOne(Bound &b)
     Control *c = b.control;
     QWidget *w = b.widget;
     Look look;
-    look.font = qfont(c->font);
+    if (!b.shown || !(b.shown->font == c->font))
+        look.font = qfont(c->font);
     switch (b.kind) {
     case Kind::Label: {
         auto *l = static_cast<QLabel *>(w);
         const QString &caption = static_cast<Label *>(c)->caption;
         if (l->text() != caption)
             l->setText(caption);
-        look.palette = coloured(*c, QPalette::Window, QPalette::WindowText);
         look.autoFill = qcolor(c->back).has_value(); // transparent unless coloured
         break;
     }
@@ -317,12 +317,6 @@ void ScreenWindow::syncOne(Bound &b)
         const bool readOnly = !box->writable();
         if (edit->isReadOnly() != readOnly)
             edit->setReadOnly(readOnly);
-        look.palette = coloured(*c, QPalette::Base, QPalette::Text);
-        // A locked box in the usual colours is drawn grey, so the open cells of a grid stand out.
-        const bool usual =
-            c->back.kind == Colour::Kind::Default || c->back.kind == Colour::Kind::WindowBackground;
-        if (box->locked && usual)
-            look.palette->setColor(QPalette::Base, QApplication::palette().color(QPalette::Window));
         look.autoFill = true;
         break;
     }
@@ -332,9 +326,6 @@ void ScreenWindow::syncOne(Bound &b)
         const int index = pickIndex(*list);
         if (pick->currentIndex() != index)
             pick->setCurrentIndex(index);
-        look.palette = coloured(*c, QPalette::Base, QPalette::Text);
-        if (auto fore = qcolor(c->fore))
-            look.palette->setColor(QPalette::ButtonText, *fore);
         look.autoFill = true;
         break;
     }
@@ -348,6 +339,7 @@ void ScreenWindow::syncOne(Bound &b)
     case Kind::Picture:
         break;
     }
+    look.palette = paletteFor(b);
     apply(w, look);
     if (w->isEnabled() != c->enabled)
         w->setEnabled(c->enabled);
@@ -355,6 +347,30 @@ void ScreenWindow::syncOne(Bound &b)
     if (w->isVisibleTo(this) != c->visible)
         w->setVisible(c->visible);
     b.shown = stateOf(b);
+}
+
+const QPalette *ScreenWindow::paletteFor(const Bound &b)
+{
+    if (b.kind == Kind::Button || b.kind == Kind::Picture)
+        return nullptr;
+    const Control &c = *b.control;
+    // A locked box in the usual colours is drawn grey, so the open cells of a grid stand out.
+    const bool grey = b.kind == Kind::Box && static_cast<const TextBox &>(c).locked &&
+                      (c.back.kind == Colour::Kind::Default || c.back.kind == Colour::Kind::WindowBackground);
+    const PaletteKey key{int(b.kind),         quint8(c.back.kind), c.back.value,
+                         quint8(c.fore.kind), c.fore.value,        grey};
+    auto found = palettes_.find(key);
+    if (found != palettes_.end())
+        return &found->second;
+    QPalette palette = b.kind == Kind::Label ? coloured(c, QPalette::Window, QPalette::WindowText)
+                                             : coloured(c, QPalette::Base, QPalette::Text);
+    if (grey)
+        palette.setColor(QPalette::Base, QApplication::palette().color(QPalette::Window));
+    if (b.kind == Kind::List) {
+        if (auto fore = qcolor(c.fore))
+            palette.setColor(QPalette::ButtonText, *fore);
+    }
+    return &palettes_.emplace(key, palette).first->second;
 }
 
 void ScreenWindow::sync()
@@ -367,6 +383,7 @@ void ScreenWindow::sync()
 
 void ScreenWindow::forget()
 {
+    palettes_.clear();
     for (Bound &b : bound_)
         b.shown.reset();
 }

@@ -3,9 +3,12 @@
 #include "frame/controls.h"
 
 #include <QMainWindow>
+#include <QPalette>
 #include <QTimer>
 
+#include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 class Screen;
@@ -65,6 +68,8 @@ private:
     void addMenuEntries(QMenu *menu, std::vector<struct MenuEntry> &entries);
     void tick();
     static Shown stateOf(const Bound &bound);
+    // The palette a widget is drawn with: one per kind and colours, built once.
+    const QPalette *paletteFor(const Bound &bound);
     bool inLine(const Bound &bound) const;
     // Brings one widget in line when its control changed; sets each property at most once.
     void syncOne(Bound &bound);
@@ -72,5 +77,7 @@ private:
     Screen &screen_;
     QWidget *client_ = nullptr;
     std::vector<Bound> bound_;
+    using PaletteKey = std::tuple<int, quint8, quint32, quint8, quint32, bool>;
+    std::map<PaletteKey, QPalette> palettes_;
     QTimer clock_;
 };
