@@ -375,6 +375,12 @@ const QPalette *ScreenWindow::paletteFor(const Bound &b)
 
 void ScreenWindow::sync()
 {
+    // The looks are built from the application's palette: a new one means every widget is compared again.
+    const qint64 palette = QApplication::palette().cacheKey();
+    if (palette != paletteKey_) {
+        forget();
+        paletteKey_ = palette;
+    }
     if (windowTitle() != screen_.caption)
         setWindowTitle(screen_.caption);
     for (Bound &b : bound_)
@@ -411,14 +417,6 @@ void ScreenWindow::tick()
             syncOne(b);
     }
     clock_.start(1000 - QTime::currentTime().msec() + 5);
-}
-
-void ScreenWindow::changeEvent(QEvent *event)
-{
-    // The looks are built from the application's palette: a new one means every widget is compared again.
-    if (event->type() == QEvent::PaletteChange)
-        forget();
-    QMainWindow::changeEvent(event);
 }
 
 void ScreenWindow::closeEvent(QCloseEvent *event)

@@ -29,8 +29,6 @@ public:
     QWidget *clientArea() const { return client_; }
     // Brings every widget in line with its control.
     void sync();
-    // Forgets what the widgets were set from, so the next pass compares every widget afresh.
-    void forget();
     // Runs a model handler, then brings the widgets in line.
     void handle(const std::function<void()> &handler);
     // Hides a window whose screen has been left; it runs no handler any more.
@@ -40,7 +38,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     enum class Kind : quint8 { Label, Box, List, Button, Picture };
@@ -68,6 +65,8 @@ private:
     void addMenuEntries(QMenu *menu, std::vector<struct MenuEntry> &entries);
     void tick();
     static Shown stateOf(const Bound &bound);
+    // Forgets what the widgets were set from, so the next pass compares every widget afresh.
+    void forget();
     // The palette a widget is drawn with: one per kind and colours, built once.
     const QPalette *paletteFor(const Bound &bound);
     bool inLine(const Bound &bound) const;
@@ -79,5 +78,6 @@ private:
     std::vector<Bound> bound_;
     using PaletteKey = std::tuple<int, quint8, quint32, quint8, quint32, bool>;
     std::map<PaletteKey, QPalette> palettes_;
+    qint64 paletteKey_ = 0; // the application palette's, when the looks were built
     QTimer clock_;
 };
