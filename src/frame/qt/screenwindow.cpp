@@ -256,7 +256,7 @@ ScreenWindow::Shown ScreenWindow::stateOf(const Bound &b)
         const auto &box = static_cast<const TextBox &>(c);
         s.text = box.text;
         s.locked = box.locked;
-        s.readOnly = box.locked || box.readOnly || box.discardsKeys;
+        s.readOnly = !box.writable();
         break;
     }
     case Kind::List:
