@@ -51,6 +51,20 @@ public:
     QStringList seen;
 };
 
+// The real window over a SyncScreen.
+struct SyncWindow {
+    Fixture f;
+    ScreenContext context{f.store, f.dialogs, f.navigation, f.clock};
+    SyncScreen screen{context};
+    ScreenWindow w{screen};
+
+    bool show()
+    {
+        w.show();
+        return QTest::qWaitForWindowExposed(&w);
+    }
+};
+
 enum class Rule { None, AtMostFour, BarEmpties };
 
 // Counts the palettes a widget is given.
@@ -112,9 +126,9 @@ private slots:
         QFETCH(QString, result);
         QFETCH(QStringList, seen);
 
-        Fixture f;
-        ScreenContext context{f.store, f.dialogs, f.navigation, f.clock};
-        SyncScreen screen(context);
+        SyncWindow window;
+        SyncScreen &screen = window.screen;
+        ScreenWindow &w = window.w;
         screen.rule = [&screen, rule](int &code) {
             if (rule == Rule::AtMostFour && screen.Box.text.size() >= 4)
                 code = 0;
@@ -123,9 +137,7 @@ private slots:
                 code = 0;
             }
         };
-        ScreenWindow w(screen);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(window.show());
         auto *box = w.findChild<CellEdit *>(QStringLiteral("Box"));
         screen.Box.text = start;
         w.sync();
@@ -149,12 +161,10 @@ private slots:
     // A pick the handler refuses goes back on the list, though the list's control ends as it was.
     void aRefusedPickIsTakenBack()
     {
-        Fixture f;
-        ScreenContext context{f.store, f.dialogs, f.navigation, f.clock};
-        SyncScreen screen(context);
-        ScreenWindow w(screen);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        SyncWindow window;
+        SyncScreen &screen = window.screen;
+        ScreenWindow &w = window.w;
+        QVERIFY(window.show());
         auto *list = w.findChild<QComboBox *>(QStringLiteral("List"));
         list->setFocus();
         QTest::keyClick(list, Qt::Key_Down);
@@ -171,12 +181,10 @@ private slots:
     // A pass with nothing to change gives no widget a palette; a locked box gets its grey once.
     void palettesSetOnlyWhenTheyChange()
     {
-        Fixture f;
-        ScreenContext context{f.store, f.dialogs, f.navigation, f.clock};
-        SyncScreen screen(context);
-        ScreenWindow w(screen);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        SyncWindow window;
+        SyncScreen &screen = window.screen;
+        ScreenWindow &w = window.w;
+        QVERIFY(window.show());
         auto *locked = w.findChild<QLineEdit *>(QStringLiteral("Locked"));
         PaletteCounter palettes;
         locked->installEventFilter(&palettes);
