@@ -39,3 +39,7 @@ struct WindowFixture : Fixture {
 
 // With EVAL_SHOTS set to a folder, saves the window's image there as name.png.
 void saveShot(QWidget *window, const QString &name);
+
+// Every label, button and short text cell on show whose text is not drawn whole, in the font it is drawn
+// with, inside the part of its box that the window shows; one line each, naming it and its text.
+QStringList textsNotShownWhole(const ScreenWindow &window);

@@ -241,6 +241,58 @@ private slots:
         QVERIFY(information);
     }
 
+    // Qt wraps a box's text at half the screen's width; the program's lines stay whole.
+    void messageBoxLinesStayWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("question");
+        QTest::newRow("restart question")
+            << QStringLiteral("Modificar los datos correspondientes al número de días y jornadas\n"
+                              "supone reiniciar todo el proceso de nuevo\n"
+                              " y perder los datos introducidos hasta el momento.\n"
+                              "¿Desea reiniciar el proceso?")
+            << true;
+        QTest::newRow("print prompt")
+            << QStringLiteral("Se imprimirán los resultados en  pantalla\n¿Desea "
+                              "continuar?\n \nPulsar 'Si' no admite cancelación posterior")
+            << true;
+        QTest::newRow("one long line")
+            << QStringLiteral(
+                   "El número de Jornadas y Tareas seleccionado debe ser coherente con los valores asignados")
+            << false;
+    }
+    void messageBoxLinesStayWhole()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, question);
+        QtDialogs dialogs;
+        QStringList wrapped;
+        QString shown;
+        QTimer::singleShot(50, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            saveShot(box, QStringLiteral("message-") + QTest::currentDataTag());
+            for (QLabel *label : box->findChildren<QLabel *>()) {
+                if (label->text() != text)
+                    continue;
+                shown = label->text();
+                const QFontMetrics metrics(label->font());
+                for (const QString &line : text.split(u'\n')) {
+                    if (metrics.boundingRect(label->contentsRect(), Qt::TextWordWrap, line).height() >
+                        metrics.height())
+                        wrapped << line;
+                }
+            }
+            box->button(question ? QMessageBox::No : QMessageBox::Ok)->click();
+        });
+        if (question)
+            dialogs.question(text, Icon::Question, Answer::No, QStringLiteral("Aviso"));
+        else
+            dialogs.message(text);
+        QCOMPARE(shown, text);
+        QVERIFY2(wrapped.isEmpty(), qPrintable(wrapped.join(QStringLiteral(" | "))));
+    }
+
     void printsTheClientAreaOnOnePage()
     {
         WindowFixture f;

@@ -3,12 +3,37 @@
 #include "setup/form2.h"
 #include "setup/form3.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 
 namespace {
+
+// Pixels of a picture in the given colour.
+int pixelsOf(const QImage &image, const QColor &colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixelColor(x, y) == colour;
+    return n;
+}
+
+// The items' texts in a font and colour on the list's background, one under the other.
+QImage itemsDrawn(const QComboBox *list, const QFont &font, const QColor &fore, const QColor &back)
+{
+    QImage image(60, 30 * list->count(), QImage::Format_RGB32);
+    image.fill(back);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(fore);
+    for (int i = 0; i < list->count(); ++i)
+        painter.drawText(5, 30 * i + 20, list->itemText(i));
+    return image;
+}
 
 // Picks by the arrow keys, one item further each time, as a user of a closed list does.
 void down(QComboBox *list, int steps)
@@ -103,6 +128,39 @@ private slots:
         QCOMPARE(hours->text(), QStringLiteral("8"));
         saveShot(&w, QStringLiteral("form3-entry"));
         VERIFY_DIALOGS(f);
+    }
+
+    // The pop-up is a window of its own: it draws the items in the list's font and colours all the same.
+    void openListShowsItsOwnLook()
+    {
+        WindowFixture f;
+        f.navigation.start(ScreenId::Form3);
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+        auto *list = f.widget<QComboBox>(QStringLiteral("Combo1_0"));
+        const QColor fore = list->palette().color(QPalette::Text);
+        const QColor back = list->palette().color(QPalette::Base);
+        QCOMPARE(fore, QColor(192, 0, 0));
+        QVERIFY(list->font().bold());
+        list->showPopup();
+        QWidget *popup = list->view()->window();
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        const QImage shown = popup->grab().toImage();
+        saveShot(popup, QStringLiteral("form3-list-open"));
+        list->hidePopup();
+
+        QCOMPARE(shown.pixelColor(shown.width() - 4, shown.height() / 2), back);
+        QCOMPARE(pixelsOf(shown, QColor(Qt::black)), 0);
+        // Bold or not shows in how many pixels the items' strokes fill.
+        QFont regular = list->font();
+        regular.setBold(false);
+        const int inked = pixelsOf(shown, fore);
+        const int bold = pixelsOf(itemsDrawn(list, list->font(), fore, back), fore);
+        const int thin = pixelsOf(itemsDrawn(list, regular, fore, back), fore);
+        QVERIFY2(std::abs(inked - bold) < std::abs(inked - thin),
+                 qPrintable(QStringLiteral("%1 pixels in the list's colour; %2 bold, %3 regular")
+                                .arg(inked)
+                                .arg(bold)
+                                .arg(thin)));
     }
 };
 

@@ -307,8 +307,9 @@ class TestGuiWalkthrough : public QObject {
         press(f, QStringLiteral("Command1"));
     }
 
-    // "Introducir datos" for the workday, its samples typed, then the whole chain of buttons.
-    void calculate(WindowFixture &f, const Workday &d)
+    // "Introducir datos" for the workday, its samples typed, then the whole chain of buttons; `after` is
+    // called once the samples are typed and after each button.
+    void calculate(WindowFixture &f, const Workday &d, const std::function<void(const QString &)> &after = {})
     {
         const char *entries[] = {"introprimero", "introsegundo", "introtercero"};
         f.trigger(QLatin1String(entries[d.day - 1]));
@@ -317,10 +318,14 @@ class TestGuiWalkthrough : public QObject {
                 QTest::keyClicks(box(f, "Text1", Form5::cellIndex(r.task, r.row, Form5::kC1 + j)),
                                  r.samples[j]);
         }
+        if (after)
+            after(QStringLiteral("day %1 laid out").arg(d.day));
         for (const char *button : {"Command1", "Command2", "Command4", "Command5", "Command6", "Command8"}) {
             press(f, QLatin1String(button));
             if (QTest::currentTestFailed())
                 return;
+            if (after)
+                after(QStringLiteral("day %1 after %2").arg(d.day).arg(QLatin1String(button)));
         }
     }
 
@@ -498,6 +503,55 @@ private slots:
         compareFinalTable(f);
         saveShot(&f.window(), QStringLiteral("walkthrough-restored-results"));
         VERIFY_DIALOGS(f);
+    }
+
+    // The same walk, looking at every screen in every state it passes through.
+    void everyTextShowsWhole()
+    {
+        WindowFixture f;
+        QStringList cut; // each text once, with the first state it was seen in
+        QStringList seen;
+        const auto look = [&](const QString &state) {
+            saveShot(&f.window(),
+                     QStringLiteral("whole-%1-%2").arg(f.window().objectName(), state).replace(u' ', u'-'));
+            for (const QString &text : textsNotShownWhole(f.window())) {
+                const QString where = f.window().objectName() + u' ' + text;
+                if (seen.contains(where))
+                    continue;
+                seen << where;
+                cut << where + QStringLiteral(" (") + state + u')';
+            }
+        };
+        f.navigation.start(ScreenId::Form1);
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+        look(QStringLiteral("start"));
+        move(f, QStringLiteral("Nuevaempresa"), "Form2");
+        typeCompany(f);
+        look(QStringLiteral("typed"));
+        move(f, QStringLiteral("datosiniciales"), "Form3");
+        look(QStringLiteral("selection"));
+        enterPlan(f);
+        look(QStringLiteral("plan entered"));
+        move(f, QStringLiteral("contaminantes"), "Form4");
+        look(QStringLiteral("opened"));
+        enterAgents(f);
+        look(QStringLiteral("task 2 open"));
+        move(f, QStringLiteral("pagina5"), "Form5");
+        look(QStringLiteral("opened"));
+        for (const Workday &d : workdays()) {
+            calculate(f, d, look);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        f.trigger(QStringLiteral("recuptercerdia"));
+        look(QStringLiteral("day 3 recalled"));
+        move(f, QStringLiteral("resultadosfinales"), "Form6");
+        press(f, QStringLiteral("Command1"));
+        look(QStringLiteral("filled"));
+        VERIFY_DIALOGS(f);
+        for (const QString &line : cut)
+            qWarning("not drawn whole: %s", qPrintable(line));
+        QVERIFY2(cut.isEmpty(), "some texts are not drawn whole (listed above)");
     }
 };
 

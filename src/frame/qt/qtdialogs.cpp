@@ -2,17 +2,46 @@
 
 #include <QFileDialog>
 #include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+// Room the box's icon and margins take beside its text.
+constexpr int kBesideText = 120;
+
+// QMessageBox wraps its text to about half the screen's width; the program gives its lines one by one,
+// so each stays one line whenever the screen is wide enough for it.
+void keepLinesWhole(QMessageBox &box, const QString &text)
+{
+    for (QLabel *label : box.findChildren<QLabel *>()) {
+        if (label->text() != text)
+            continue;
+        const QFontMetrics metrics(label->font());
+        int widest = 0;
+        for (const QString &line : text.split(u'\n'))
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        const QScreen *screen = box.screen();
+        if (screen != nullptr && widest + kBesideText <= screen->availableGeometry().width())
+            label->setMinimumWidth(widest + 1);
+    }
+}
+
+} // namespace
 
 void QtDialogs::message(const QString &text)
 {
     if (beforeModal)
         beforeModal();
     QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
+    keepLinesWhole(box, text);
     box.exec();
 }
 
@@ -26,6 +55,7 @@ Answer QtDialogs::question(const QString &text, Icon icon, Answer defaultButton,
     QMessageBox box(qicon, title, text, QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(defaultButton == Answer::Yes ? QMessageBox::Yes : QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
+    keepLinesWhole(box, text);
     return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 

@@ -105,8 +105,8 @@ QPalette coloured(const Control &c, QPalette::ColorRole backRole, QPalette::Colo
 struct Look {
     const QPalette *palette = nullptr; // none: the widget keeps the application's
     bool autoFill = false;
-    // Only when the control's font changed since the last pass. A font fitted to the text would be computed
-    // here too when the text changed, since a pass reaches the widget then.
+    // A label's, button's or box's font fitted to its text (kept by its TextFit until the text changes);
+    // for the others only when the control's font changed since the last pass.
     std::optional<QFont> font;
 };
 
@@ -227,12 +227,30 @@ void ScreenWindow::build()
             tabbed.emplace_back(c->tabIndex, w);
         else if (!dynamic_cast<Label *>(c) && !dynamic_cast<Picture *>(c))
             w->setFocusPolicy(Qt::ClickFocus);
-        bound_.push_back({c, w, kind, std::nullopt});
+        bound_.push_back({c, w, kind, std::nullopt, {}});
     }
+    fitWithinShownParts();
     std::stable_sort(tabbed.begin(), tabbed.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
     for (std::size_t i = 1; i < tabbed.size(); ++i)
         QWidget::setTabOrder(tabbed[i - 1].second, tabbed[i].second);
+}
+
+void ScreenWindow::fitWithinShownParts()
+{
+    std::vector<QRect> boxes;
+    std::vector<bool> covers;
+    for (const Bound &b : bound_) {
+        boxes.push_back(b.widget->geometry());
+        covers.push_back(b.kind != Kind::Label && b.kind != Kind::Picture);
+    }
+    const std::vector<QRect> parts = visibleParts(client_->size(), boxes, covers);
+    for (std::size_t i = 0; i < bound_.size(); ++i) {
+        Bound &b = bound_[i];
+        const QRect shown = parts[i].translated(-b.widget->pos());
+        alignWithin(b.widget, shown);
+        b.fit = TextFit(shown);
+    }
 }
 
 namespace {
@@ -303,6 +321,7 @@ void ScreenWindow::syncOne(Bound &b)
         const QString &caption = static_cast<Label *>(c)->caption;
         if (l->text() != caption)
             l->setText(caption);
+        look.font = b.fit.font(l, qfont(c->font), caption, true);
         look.autoFill = qcolor(c->back).has_value(); // transparent unless coloured
         break;
     }
@@ -317,6 +336,8 @@ void ScreenWindow::syncOne(Bound &b)
         const bool readOnly = !box->writable();
         if (edit->isReadOnly() != readOnly)
             edit->setReadOnly(readOnly);
+        // Only texts the program writes are fitted: what is being typed keeps its size.
+        look.font = b.fit.font(edit, qfont(c->font), box->text, readOnly && !fullPrecisionNumber(box->text));
         look.autoFill = true;
         break;
     }
@@ -334,6 +355,7 @@ void ScreenWindow::syncOne(Bound &b)
         const QString &caption = static_cast<Button *>(c)->caption;
         if (button->text() != caption)
             button->setText(caption);
+        look.font = b.fit.font(button, qfont(c->font), caption, true);
         break;
     }
     case Kind::Picture:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/controls.h"
+#include "textfit.h"
 
 #include <QMainWindow>
 #include <QPalette>
@@ -59,11 +60,14 @@ private:
         QWidget *widget;
         Kind kind;
         std::optional<Shown> shown; // empty until first brought in line
+        TextFit fit;
     };
     void build();
     void buildMenu();
     void addMenuEntries(QMenu *menu, std::vector<struct MenuEntry> &entries);
     void tick();
+    // Works out what of each widget the window shows, which its text is fitted into.
+    void fitWithinShownParts();
     static Shown stateOf(const Bound &bound);
     // Forgets what the widgets were set from, so the next pass compares every widget afresh.
     void forget();

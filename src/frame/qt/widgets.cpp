@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <algorithm>
 
@@ -123,6 +125,20 @@ void CellEdit::offer(const QString &text)
     type(codes);
 }
 
+QSizeF CellEdit::textRoom() const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect clip =
+        style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+    // QLineEdit keeps a text in its alignment only while its rounded width leaves a pixel for the caret
+    // inside the line's margins; a wider one it draws from the left, to the frame.
+    constexpr int lineMargin = 2;
+    const qreal width =
+        alignment() & Qt::AlignLeft ? clip.width() - lineMargin : clip.width() - 2 * lineMargin - 0.51;
+    return {width, qreal(clip.height())};
+}
+
 void CellEdit::pasteFromClipboard()
 {
     offer(QApplication::clipboard()->text());
@@ -230,6 +246,20 @@ PickList::PickList(ComboBox &list, QWidget *parent) : QComboBox(parent), list_(l
     // The screens' lists are narrow (49 px for "mg/m3"): a slimmer arrow leaves room for the text.
     setStyleSheet(
         QStringLiteral("QComboBox { padding: 0px 0px 0px 2px; } QComboBox::drop-down { width: 11px; }"));
+}
+
+void PickList::showPopup()
+{
+    // The pop-up is a window of its own, which does not inherit the list's colours.
+    const QPalette own = palette();
+    QPalette popup = view()->palette();
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window})
+        popup.setColor(role, own.color(QPalette::Base));
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        popup.setColor(role, own.color(QPalette::Text));
+    view()->setPalette(popup);
+    view()->window()->setPalette(popup);
+    QComboBox::showPopup();
 }
 
 void PickList::keyPressEvent(QKeyEvent *event)

@@ -24,6 +24,8 @@ public:
 
     // Offers text to the box character by character, as if typed at the caret.
     void offer(const QString &text);
+    // The widest and tallest text the box draws whole and in its alignment.
+    QSizeF textRoom() const;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -50,6 +52,8 @@ class PickList : public QComboBox {
     Q_OBJECT
 public:
     PickList(ComboBox &list, QWidget *parent);
+
+    void showPopup() override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
