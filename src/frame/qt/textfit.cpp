@@ -10,6 +10,7 @@
 #include <QStyleOptionButton>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -19,16 +20,32 @@ constexpr qreal kSmallest = 0.5;  // of the base size
 // The antialiased edge of a round letter may pass the box's bottom by this much without being cut.
 constexpr qreal kInkSlack = 0.5;
 
-bool fits(const QFont &font, const QString &text, QSizeF room, bool wordWrap)
+bool fits(const QFontMetricsF &metrics, const QString &text, QSizeF room, bool wordWrap)
 {
-    const QFontMetricsF metrics(font);
     const QRectF laidOut =
         metrics.boundingRect(QRectF(QPointF(), room), wordWrap ? int(Qt::TextWordWrap) : 0, text);
     if (laidOut.width() > room.width())
         return false;
+    if (laidOut.height() <= room.height() + kInkSlack)
+        return true;
     // Below the last line only the ink counts: most texts have no descender to lose.
     const qreal ink = std::max<qreal>(0, metrics.tightBoundingRect(text).bottom());
     return laidOut.height() - metrics.descent() + ink <= room.height() + kInkSlack;
+}
+
+bool fits(const QFont &font, const QString &text, QSizeF room, bool wordWrap)
+{
+    return fits(QFontMetricsF(font), text, room, wordWrap);
+}
+
+// Metrics cost more to make than to use, and a window draws most texts in a handful of base fonts.
+const QFontMetricsF &baseMetrics(const QFont &font)
+{
+    static std::map<QFont, QFontMetricsF> made;
+    auto found = made.find(font);
+    if (found == made.end())
+        found = made.emplace(font, QFontMetricsF(font)).first;
+    return found->second;
 }
 
 QFont variant(const QFont &base, qreal points, int stretch)
@@ -75,7 +92,7 @@ bool wraps(const QWidget *widget)
 
 QFont fittedFont(const QFont &base, const QString &text, QSizeF room, bool wordWrap)
 {
-    if (text.isEmpty() || fits(base, text, room, wordWrap))
+    if (text.isEmpty() || fits(baseMetrics(base), text, room, wordWrap))
         return base;
     const qreal points = base.pointSizeF();
     if (const int stretch = widestFitting(base, points, text, room, wordWrap))
@@ -126,7 +143,9 @@ void alignWithin(QWidget *widget, const QRect &shown)
 
 const QFont &TextFit::font(const QWidget *widget, const QFont &base, const QString &text, bool fit)
 {
-    if (!known_ || text != text_ || fit != fit_ || base != base_) {
+    // An emptied box keeps its font: it draws nothing, and the same text often comes back.
+    const bool keep = known_ && fit && fit_ && text.isEmpty() && base == base_;
+    if (!keep && (!known_ || text != text_ || fit != fit_ || base != base_)) {
         font_ = fit ? fittedFont(base, text, textRoom(widget, shown_), wraps(widget)) : base;
         known_ = true;
         base_ = base;

@@ -31,7 +31,7 @@ bool fullPrecisionNumber(const QString &text);
 void alignWithin(QWidget *widget, const QRect &shown);
 
 // The font a label, button or text box draws its text with, fitted to the part of it the window shows;
-// worked out again only when the text or the base font changes.
+// worked out again only when the text or the base font changes, and kept while the text is empty.
 class TextFit {
 public:
     TextFit() = default;
