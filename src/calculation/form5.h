@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/entryrule.h"
 #include "data/store.h"
+#include "frame/entryrule.h"
 #include "frame/screen.h"
 
 #include <QtGlobal>

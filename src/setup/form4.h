@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/entryrule.h"
+#include "frame/entryrule.h"
 #include "frame/screen.h"
 
 // Contaminants of each task: one row per contaminant of the chosen task, validated into the store and

@@ -1,4 +1,4 @@
-#include "data/entryrule.h"
+#include "frame/entryrule.h"
 #include "frame/qt/application.h"
 #include "frame/qt/qtdialogs.h"
 #include "frame/qt/widgets.h"

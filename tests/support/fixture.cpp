@@ -1,6 +1,6 @@
 #include "fixture.h"
 
-#include "data/entryrule.h"
+#include "frame/entryrule.h"
 
 void Fixture::choose(const QString &entryName)
 {

@@ -1,4 +1,4 @@
-#include "data/entryrule.h"
+#include "frame/entryrule.h"
 
 #include <QTest>
 
