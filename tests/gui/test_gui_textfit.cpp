@@ -140,6 +140,10 @@ private slots:
         const QFont base = sansSerif();
         QCOMPARE(fittedFont(base, QStringLiteral("0.639280604422783"), QSizeF(12, 17), false), base);
         QCOMPARE(fittedFont(base, QString(), QSizeF(0, 0), false), base);
+        // A name read from a file may be of any length.
+        const QString name(40000, u'x');
+        QCOMPARE(fittedFont(base, name, QSizeF(89, 17), false), base);
+        QCOMPARE(fittedFont(base, name, QSizeF(89, 40), true), base);
     }
 
     void visiblePartOfABox_data()

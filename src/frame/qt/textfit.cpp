@@ -95,6 +95,9 @@ QFont fittedFont(const QFont &base, const QString &text, QSizeF room, bool wordW
     if (text.isEmpty() || fits(baseMetrics(base), text, room, wordWrap))
         return base;
     const qreal points = base.pointSizeF();
+    // A long text read from a file fits no size: one look at the smallest spares a hundred layouts of it.
+    if (!fits(variant(base, points * kSmallest, kMinStretch), text, room, wordWrap))
+        return base;
     if (const int stretch = widestFitting(base, points, text, room, wordWrap))
         return variant(base, points, stretch);
     for (qreal smaller = points - kSizeStep; smaller >= points * kSmallest; smaller -= kSizeStep) {
