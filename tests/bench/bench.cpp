@@ -89,9 +89,11 @@ void typeSamples(Form5 &form)
                 form.cell(t, r, Form5::kC1 + j).text = num::plain(1.5 + r + 0.7 * j + 0.3 * t);
 }
 
-// Lets the window paint what the last event changed.
+// Lets the window paint what the last event changed. A widget shown posts its update, which posts the
+// window's repaint in turn: one round of events would end before that repaint.
 void settle()
 {
+    QCoreApplication::processEvents();
     QCoreApplication::processEvents();
 }
 

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <array>
+
 namespace {
 
 // A box whose key rule a test chooses and which notes the text each key finds, a label the rule writes,
@@ -42,11 +44,19 @@ public:
         add(Keys);
         add(Locked);
         add(List);
+        for (std::size_t i = 0; i < Hidden.size(); ++i) {
+            TextBox &cell = Hidden[i];
+            cell.name = QStringLiteral("Hidden%1").arg(i);
+            cell.geometry = {3300 + 300 * int(i % 8), 120 + 300 * int(i / 8), 285, 285};
+            cell.visible = false;
+            add(cell);
+        }
     }
     TextBox Box;
     Label Keys;
     TextBox Locked;
     ComboBox List;
+    std::array<TextBox, 40> Hidden; // a grid that shows all at once
     std::function<void(int &)> rule;
     QStringList seen;
 };
@@ -176,6 +186,36 @@ private slots:
         QTest::keyClick(list, Qt::Key_End); // picks "3", which the handler refuses
         QCOMPARE(screen.List.text, QString());
         QCOMPARE(list->currentIndex(), -1);
+    }
+
+    // A pass that shows a whole grid and one that hides it leave the focus, the window's size and the
+    // pointer's widget as showing the cells one by one does.
+    void showingAGridAtOnce()
+    {
+        SyncWindow window;
+        SyncScreen &screen = window.screen;
+        ScreenWindow &w = window.w;
+        QVERIFY(window.show());
+        auto *box = w.findChild<CellEdit *>(QStringLiteral("Box"));
+        box->setFocus();
+        auto *pointed = w.findChild<QLineEdit *>(QStringLiteral("Hidden9"));
+        const QPoint over = pointed->geometry().center();
+        QTest::mouseMove(w.clientArea(), over);
+        QCursor::setPos(w.clientArea()->mapToGlobal(over));
+        const QSize size = w.size();
+
+        for (bool shown : {true, false}) {
+            w.handle([&] {
+                for (TextBox &cell : screen.Hidden)
+                    cell.visible = shown;
+            });
+            for (std::size_t i = 0; i < screen.Hidden.size(); ++i)
+                QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("Hidden%1").arg(i))->isVisible(), shown);
+            QVERIFY(w.clientArea()->isVisible());
+            QCOMPARE(QApplication::focusWidget(), box);
+            QCOMPARE(w.size(), size);
+            QCOMPARE(pointed->underMouse(), shown);
+        }
     }
 
     // A pass with nothing to change gives no widget a palette; a locked box gets its grey once.

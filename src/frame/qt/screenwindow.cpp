@@ -365,8 +365,8 @@ void ScreenWindow::syncOne(Bound &b)
     apply(w, look);
     if (w->isEnabled() != c->enabled)
         w->setEnabled(c->enabled);
-    // isVisibleTo: the window itself may still be hidden while it is being built.
-    if (w->isVisibleTo(this) != c->visible)
+    // isVisibleTo: the window, or the client area during a pass that shows many, may be hidden.
+    if (w->isVisibleTo(client_) != c->visible)
         w->setVisible(c->visible);
     b.shown = stateOf(b);
 }
@@ -405,8 +405,27 @@ void ScreenWindow::sync()
     }
     if (windowTitle() != screen_.caption)
         setWindowTitle(screen_.caption);
+    // Each widget shown in a shown window asks the display where the pointer is; widgets shown while the
+    // client area is hidden appear with it, and it asks once.
+    const bool showsMany = client_->isVisible() && showsMost();
+    if (showsMany)
+        client_->hide();
     for (Bound &b : bound_)
         syncOne(b);
+    if (showsMany)
+        client_->show();
+}
+
+bool ScreenWindow::showsMost() const
+{
+    // Hiding the client area repaints it whole: worth it only when most of what it will show is new.
+    int shown = 0;
+    int staying = 0;
+    for (const Bound &b : bound_) {
+        if (b.control->visible)
+            ++(b.widget->isHidden() ? shown : staying);
+    }
+    return shown >= 32 && shown > staying;
 }
 
 void ScreenWindow::forget()

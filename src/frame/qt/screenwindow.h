@@ -74,6 +74,8 @@ private:
     // The palette a widget is drawn with: one per kind and colours, built once.
     const QPalette *paletteFor(const Bound &bound);
     bool inLine(const Bound &bound) const;
+    // Whether a pass is about to show many widgets, more than stay shown.
+    bool showsMost() const;
     // Brings one widget in line when its control changed; sets each property at most once.
     void syncOne(Bound &bound);
 
